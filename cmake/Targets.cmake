@@ -1,0 +1,37 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+
+# What every target shares: includes from the project's root, glm and fmt, and one precompiled header.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
+add_library(tarnwick_common STATIC ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+target_include_directories(tarnwick_common PUBLIC ${PROJECT_SOURCE_DIR})
+target_compile_definitions(tarnwick_common PUBLIC GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
+target_link_libraries(tarnwick_common PUBLIC fmt::fmt glm::glm)
+target_precompile_headers(tarnwick_common PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+
+function(tarnwick_use_common target)
+    target_link_libraries(${target} PUBLIC tarnwick_common)
+    target_precompile_headers(${target} REUSE_FROM tarnwick_common)
+endfunction()
+
+# tarnwick_library(<name> [EXCLUDE <regex>] [PUBLIC <target>...] [PRIVATE <target>...])
+# Makes the library tarnwick_<name> of every source file in and below the current folder.
+function(tarnwick_library name)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "PUBLIC;PRIVATE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+    endif()
+    add_library(tarnwick_${name} STATIC ${sources})
+    tarnwick_use_common(tarnwick_${name})
+    target_link_libraries(tarnwick_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# tarnwick_program(<name> SOURCES <file>... LINK <target>...)
+function(tarnwick_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    tarnwick_use_common(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LINK})
+endfunction()
