@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/content/DataAsset.h"
+#include "engine/rendering/models/Mesh.h"
+#include "engine/rendering/models/ModelPart.h"
+
+namespace Engine {
+
+/// A named place in a model that moves the parts inside it.
+struct ModelJoint {
+    std::string name;
+    int parent = -1;  ///< An earlier joint, or -1 for the model's root.
+    Vec3 position;
+    Quat rotation;
+};
+
+/// A flat-shaded figure put together from primitives. It is checked when it is loaded, but its faces are made only
+/// when it is first drawn.
+class Model final : public DataAsset {
+public:
+    static void Describe(TypeBuilder<Model>& type);
+
+    const std::vector<ModelJoint>& Joints() const { return _joints; }
+    const std::vector<Mesh>& Meshes() const;
+
+private:
+    friend class ModelBuilder;
+
+    void OnLoad() override;
+
+    Palette _palette;
+    std::vector<ModelPart> _parts;
+    std::vector<ModelJoint> _joints;
+    mutable std::optional<std::vector<Mesh>> _meshes;
+};
+
+}  // namespace Engine
