@@ -78,7 +78,7 @@ GlyphBitmap Font::Rasterize(char32_t character, int size, float outline) const {
     if (!rendered) return {};
 
     const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
-    GlyphBitmap result{{drawn.bitmap.width, drawn.bitmap.rows}, {drawn.left, drawn.top}};
+    GlyphBitmap result{{drawn.bitmap.width, drawn.bitmap.rows}, {drawn.left, drawn.top}, {}};
     for (int row = 0; row < result.size.y; ++row) {
         const std::uint8_t* start = drawn.bitmap.buffer + row * drawn.bitmap.pitch;
         result.coverage.insert(result.coverage.end(), start, start + result.size.x);
