@@ -1,6 +1,11 @@
 #pragma once
 
+// The standard library's stable sort uses a function that it has deprecated itself, and Clang 19 blames the caller.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <atomic>

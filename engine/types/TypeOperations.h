@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 
 #include "engine/core/Ref.h"
@@ -12,6 +13,11 @@ template <class T, template <class...> class Family>
 inline constexpr bool IsA = false;
 template <template <class...> class Family, class... Args>
 inline constexpr bool IsA<Family<Args...>, Family> = true;
+
+template <class T>
+inline constexpr bool IsFixedArray = false;
+template <class Element, std::size_t Length>
+inline constexpr bool IsFixedArray<std::array<Element, Length>> = true;
 
 template <class T>
 concept MapLike = requires(T map, const typename T::key_type& key) {
@@ -108,6 +114,10 @@ void AddOperations(TypeInfo& info) {
         AddContainerOperations<T, Element>(info, TypeKind::List);
         info.resize = [](void* list, std::size_t size) { Cast<T>(list).resize(size); };
         info.at = [](void* list, std::size_t index) { return Value{&Cast<T>(list).at(index), &TypeOf<Element>()}; };
+    } else if constexpr (IsFixedArray<T>) {
+        using Element = T::value_type;
+        AddContainerOperations<T, Element>(info, TypeKind::Class);  // Content cannot write one.
+        info.at = [](void* array, std::size_t index) { return Value{&Cast<T>(array).at(index), &TypeOf<Element>()}; };
     } else if constexpr (MapLike<T>) {
         using Key = T::key_type;
         using Mapped = T::mapped_type;

@@ -1,0 +1,179 @@
+#include "framework/properties/PropertyTree.h"
+
+#include "engine/core/Text.h"
+#include "framework/log/Log.h"
+#include "framework/utilities/Exceptions.h"
+
+namespace Nembril {
+namespace {
+
+struct PathStep {
+    std::string_view head;
+    std::string_view rest;
+};
+
+std::optional<PathStep> SplitPath(std::string_view path) {
+    const std::size_t separator = path.find(PropertyTree::ConfigTreeSeparatorChar);
+    if (separator == std::string_view::npos) return std::nullopt;
+    return PathStep{path.substr(0, separator), path.substr(separator + 1)};
+}
+
+[[noreturn]] void ThrowDuplicate(std::string_view key) {
+    throw std::invalid_argument(Format("An item with the same key has already been added. Key: {0}", key));
+}
+
+}  // namespace
+
+void PropertyTree::Describe(TypeBuilder<PropertyTree>& type) {
+    type.FormerName("Nembril.Data.PropertyTree").FormerName("Nembril.Data.Container");
+}
+
+std::vector<PropertyTree::Child> PropertyTree::Children() const {
+    std::vector<Child> children;
+    children.reserve(_properties.size() + _propertyTrees.size());
+    for (const auto& [key, property] : _properties) children.push_back({key, property.get(), nullptr});
+    for (const auto& [key, tree] : _propertyTrees) children.push_back({key, nullptr, &tree});
+
+    const auto index = [](const Child& child) { return ParseNumber<std::size_t>(child.key).value_or(SIZE_MAX); };
+    if (_hasSequentialLayout && !std::ranges::is_sorted(children, {}, index)) {
+        std::ranges::stable_sort(children, {}, index);
+    }
+    return children;
+}
+
+std::pair<const PropertyTree*, std::string_view> PropertyTree::Resolve(std::string_view path) const {
+    const auto step = SplitPath(path);
+    if (!step) return {this, path};
+    const auto* head = _propertyTrees.Find(step->head);
+    if (!head) return {};
+    return (*head)->Resolve(step->rest);
+}
+
+bool PropertyTree::ContainsPropertyKey(std::string_view key) const {
+    const auto [node, name] = Resolve(key);
+    return node && node->_properties.Find(name);
+}
+
+bool PropertyTree::ContainsPropertyTreeKey(std::string_view key) const {
+    const auto [node, name] = Resolve(key);
+    return node && node->_propertyTrees.Find(name);
+}
+
+PropertyTreePtr PropertyTree::GetPropertyTree(std::string_view key) const {
+    if (const auto* found = _propertyTrees.Find(key)) return *found;
+    const auto step = SplitPath(key);
+    if (!step) return nullptr;
+    if (const auto* head = _propertyTrees.Find(step->head)) return (*head)->GetPropertyTree(step->rest);
+    Log::WarningFormat("Requested path {0} cannot be resolved in property tree ", key);
+    return nullptr;
+}
+
+PropertyPtr PropertyTree::GetProperty(std::string_view key) const {
+    if (const auto* found = _properties.Find(key)) return *found;
+    const auto step = SplitPath(key);
+    const auto* head = step ? _propertyTrees.Find(step->head) : nullptr;
+    return head ? (*head)->GetProperty(step->rest) : nullptr;
+}
+
+PropertyPtr PropertyTree::GetProperty(std::string_view key, std::string_view defaultValue) {
+    if (const auto* found = _properties.Find(key)) return *found;
+    const auto step = SplitPath(key);
+    if (!step) return AddProperty(key, std::string(defaultValue));
+    const auto head = GetOrCreatePropertyTree(step->head);
+    return head ? head->GetProperty(step->rest, defaultValue) : nullptr;
+}
+
+PropertyTreePtr PropertyTree::GetOrCreatePropertyTree(std::string_view path) {
+    if (path.empty()) return nullptr;
+    const auto step = SplitPath(path);
+    const std::string_view name = step ? step->head : path;
+    const auto* found = _propertyTrees.Find(name);
+    const auto child = found ? *found : AddPropertyTree(name);
+    return child && step ? child->GetOrCreatePropertyTree(step->rest) : child;
+}
+
+PropertyPtr PropertyTree::AddProperty(std::string_view key, std::string value) {
+    return AddProperty(key, std::make_shared<SmartProperty<std::string>>(std::move(value)));
+}
+
+PropertyPtr PropertyTree::AddProperty(std::string_view key, PropertyPtr property) {
+    if (!_propertyTrees.empty() && ContainsPropertyTreeKey(key)) {
+        Exceptions::Throw(std::invalid_argument(
+            Format("A property with the same key '{0}' already exists in the property tree. Consider using "
+                   "AddOrUpdateProperty method if you want different behaviour.",
+                   key)));
+        return nullptr;
+    }
+    if (!_properties.Add(key, property)) ThrowDuplicate(key);
+    Changed();
+    return property;
+}
+
+PropertyPtr PropertyTree::AddOrUpdateProperty(std::string_view key, std::string value) {
+    const auto property = GetProperty(key);
+    if (!property) return AddProperty(key, std::move(value));
+    property->SetValue(std::move(value));
+    Changed();
+    return property;
+}
+
+PropertyTreePtr PropertyTree::AddPropertyTree(std::string_view key, PropertyTreePtr tree) {
+    if (ContainsPropertyKey(key)) {
+        Exceptions::Throw(std::invalid_argument(
+            Format("A property tree with the same key '{0}' already exists in the property tree.", key)));
+        return nullptr;
+    }
+    if (!_propertyTrees.Add(key, tree)) ThrowDuplicate(key);
+    Changed();
+    return tree;
+}
+
+bool PropertyTree::RemoveProperty(std::string_view key) {
+    const bool removed = _properties.Remove(key);
+    if (removed) Changed();
+    return removed;
+}
+
+bool PropertyTree::RemovePropertyTree(std::string_view key) {
+    const bool removed = _propertyTrees.Remove(key);
+    if (removed) Changed();
+    return removed;
+}
+
+void PropertyTree::Update(const PropertyTree& patch) {
+    std::vector<std::pair<PropertyPtr, std::string>> changes;
+    {
+        struct Silence {
+            bool& disabled;
+            ~Silence() { disabled = false; }
+        } const silence{_disableEvents = true};
+
+        for (const auto& [key, subtree] : patch._propertyTrees) {
+            if (const auto existing = GetPropertyTree(key)) {
+                existing->Update(*subtree);
+            } else {
+                RemoveProperty(key);
+                AddPropertyTree(key, subtree);
+            }
+        }
+        for (const auto& [key, leaf] : patch._properties) {
+            if (ContainsPropertyTreeKey(key) && leaf->Value() != "null") {
+                Log::Warning("The change from PropertyTree to Property is not supported for values other than 'null'!");
+            } else if (const auto existing = GetProperty(key)) {
+                std::string previous = existing->Value();
+                if (existing->Update(leaf->Value())) changes.emplace_back(existing, std::move(previous));
+            } else {
+                RemovePropertyTree(key);
+                AddProperty(key, leaf);
+            }
+        }
+    }
+    for (const auto& [leaf, previous] : changes) leaf->SendUpdateEvent(previous);
+    OnObjectChanged();
+}
+
+void PropertyTree::Changed() {
+    if (!_disableEvents) ObjectChanged.Raise();
+}
+
+}  // namespace Nembril

@@ -1,0 +1,126 @@
+#include <regex>
+
+#include "framework/log/Log.h"
+#include "framework/reflection/ReflectionUtility.h"
+#include "framework/utilities/Exceptions.h"
+
+namespace Nembril::ReflectionUtility {
+namespace {
+
+using FormerNames = std::map<std::string, std::string, std::less<>>;
+
+/// Names may come from a server, and resolving one costs more than its length.
+constexpr std::size_t LongestTypeName = 1024;
+
+std::mutex addedNamesMutex;
+FormerNames addedNames;
+
+void Claim(FormerNames& names, const std::string& previousName, std::string currentName) {
+    if (!names.emplace(previousName, std::move(currentName)).second) {
+        throw std::invalid_argument(Format("The former type name '{0}' is already taken", previousName));
+    }
+}
+
+const TypeInfo* FindByFullName(std::string_view fullName) {
+    if (const TypeInfo* type = Types::Find(fullName)) return type;
+    if (!fullName.ends_with("[]")) return TypeNames::FindByNickname(fullName);
+    const auto& all = Types::All();
+    const auto list = std::ranges::find_if(
+        all, [&](const TypeInfo* type) { return IsListOrArray(*type) && TypeNames::FullName(*type) == fullName; });
+    return list == all.end() ? nullptr : *list;
+}
+
+/// The generic name with the present names of its arguments.
+std::optional<std::string> TryMappingGenericType(std::string_view bareName, std::string_view genericArguments) {
+    const auto names = TypeNames::ParseGenericArguments(genericArguments);
+    if (names.empty()) {
+        Log::ErrorFormat("Invalid generic arguments format for type '{0}'. Passed arguments string was: '{1}'",
+                         bareName, genericArguments);
+        return std::nullopt;
+    }
+    std::vector<const TypeInfo*> arguments;
+    for (const std::string& name : names) {
+        arguments.push_back(GetTypeIncludingFormerNames(name));
+        if (!arguments.back()) {
+            Log::ErrorFormat("Unknown type '{0}' while resolving generic type.", name);
+            return std::nullopt;
+        }
+    }
+    return TypeNames::GenericName(Format("{0}`{1}", bareName, arguments.size()), arguments);
+}
+
+std::string WithModule(std::string_view name, std::string_view module) {
+    return module.empty() ? std::string(name) : fmt::format("{}, {}", name, module);
+}
+
+const TypeInfo* TryGetFormerType(const TypeNames::Parts& asked) {
+    const FormerNames formerNames = FormerTypeNamesMap();
+    const auto mapped = formerNames.find(WithModule(asked.bare, asked.module));
+    const bool isFormer = mapped != formerNames.end();
+    const bool isGeneric = !asked.genericArguments.empty();
+    if (!isFormer && !isGeneric) return nullptr;
+
+    const TypeNames::Parts present = isFormer ? TypeNames::Parts(mapped->second) : asked;
+    auto name = isGeneric ? TryMappingGenericType(present.bare, asked.genericArguments) : std::string(present.full);
+    if (!name) return nullptr;
+    const TypeInfo* type = GetType(WithModule(*name + (asked.isArray ? "[]" : ""), present.module));
+    if (!type && !isGeneric && !asked.isArray && !present.module.empty()) {
+        throw TypeLoadError(Format("Could not load type '{0}'", mapped->second));
+    }
+    return type;
+}
+
+}  // namespace
+
+std::string StripAssemblyFullyQualifiedTypeName(std::string_view name) {
+    if (name.find('=') == std::string_view::npos) return std::string(name);
+    static const std::regex details(R"(, ((Culture|PublicKeyToken)=\w*)|(, Version=\d+.\d+.\d+.\d+))");
+    return std::regex_replace(std::string(name), details, "");
+}
+
+const TypeInfo* GetType(std::string_view name) {
+    if (name.size() > LongestTypeName) return nullptr;
+    const std::string stripped = StripAssemblyFullyQualifiedTypeName(name);
+    const TypeNames::Parts parts(stripped);
+    const TypeInfo* type = FindByFullName(parts.full);
+    if (!type) return nullptr;
+    const std::string_view module = TypeNames::ModuleName(*type);
+    const bool isVisible =
+        parts.module.empty() ? std::ranges::count(IgnoredAssemblies(), module) == 0 : parts.module == module;
+    return isVisible ? type : nullptr;
+}
+
+const TypeInfo* GetTypeIncludingFormerNames(std::string_view name) {
+    if (name.empty() || name.size() > LongestTypeName) return nullptr;
+    if (const TypeInfo* type = GetType(name)) return type;
+    const std::string stripped = StripAssemblyFullyQualifiedTypeName(name);
+    if (!stripped.ends_with("]]")) return TryGetFormerType(TypeNames::Parts(stripped));
+    Exceptions::Throw(std::invalid_argument(
+        Format("Invalid type name exception for type '{0}'. Generic types names are required to have assembly name "
+               "specified",
+               name)));
+    return nullptr;
+}
+
+FormerNames FormerTypeNamesMap() {
+    std::unique_lock lock(addedNamesMutex);
+    FormerNames names = addedNames;
+    lock.unlock();
+    for (const TypeInfo* type : GetAllTypes()) {
+        for (const std::string& former : type->formerNames) Claim(names, former, TypeNames::QualifiedName(*type));
+    }
+    return names;
+}
+
+void AddFormerTypeName(const TypeInfo& type, std::string previousName) {
+    AddFormerTypeName(TypeNames::QualifiedName(type), std::move(previousName));
+}
+
+void AddFormerTypeName(std::string_view currentTypeName, std::string previousName) {
+    FormerNames known = FormerTypeNamesMap();
+    Claim(known, previousName, StripAssemblyFullyQualifiedTypeName(currentTypeName));
+    const std::scoped_lock lock(addedNamesMutex);
+    addedNames.insert(known.extract(previousName));
+}
+
+}  // namespace Nembril::ReflectionUtility

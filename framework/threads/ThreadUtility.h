@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <stop_token>
+#include <thread>
+
+#include "framework/Nembril.h"
+
+namespace Nembril {
+
+/// Thrown by a worker's method to give up when its stop token asks it to.
+class ThreadAborted : public std::runtime_error {
+public:
+    ThreadAborted() : std::runtime_error("The thread was aborted") {}
+};
+
+/// The service layer's bridge from other threads to the main one. Any thread may call it.
+namespace ThreadUtility {
+
+using Callback = std::function<void()>;
+using CallbackId = std::uint64_t;
+
+/// Records the calling thread as the main one. Until then no thread is, and every callback is queued.
+void SetMainThreadId();
+bool IsMainThread();
+
+/// Runs the callback at once on the main thread; from any other, queues it for the host object's next frame.
+void ExecuteOnMainThread(Callback callback);
+/// Queues the callback whatever the calling thread.
+CallbackId AddAwaitingCallback(Callback callback);
+void RemoveAwaitingCallback(CallbackId id);
+/// Runs what has been queued so far, in order. An exception that leaves a callback is logged, and the rest still run.
+void InvokeAwaitingCallbacks();
+/// Forgets the main thread and what is queued for it, when the runtime quits.
+void Reset();
+
+/// Runs the method on a new thread, logs its start and its result, and then calls the callback on that thread.
+/// The simulated clock waits for it. Dropping the thread asks the method to stop and waits until it has.
+[[nodiscard]] std::jthread RunMethodInThread(std::string name, std::function<void(std::stop_token)> targetMethod,
+                                             Callback callback = {});
+/// The same for a method whose outcome arrives later. A broken promise counts as a cancellation.
+[[nodiscard]] std::jthread RunMethodInThreadAsync(std::string name,
+                                                  std::function<std::future<void>(std::stop_token)> targetMethod,
+                                                  Callback callback = {});
+
+}  // namespace ThreadUtility
+
+}  // namespace Nembril

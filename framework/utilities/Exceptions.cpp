@@ -1,0 +1,46 @@
+#include "framework/utilities/Exceptions.h"
+
+#include "engine/core/EngineLog.h"
+#include "engine/core/Text.h"
+#include "framework/properties/PropertyTree.h"
+#include "framework/text/Format.h"
+
+namespace Nembril::Exceptions {
+namespace {
+
+constexpr std::string_view ThrowExceptionsPropertyPath = "throwExceptions";
+
+std::atomic<bool> throwExceptions = false;
+Subscription following;
+
+void Apply(const std::string& value) {
+    throwExceptions = EqualsIgnoringCase(value, "true");
+}
+
+}  // namespace
+
+void Initialize(PropertyTree* diagnosticsConfig) {
+    Deinitialize();
+    throwExceptions = !diagnosticsConfig;
+    if (!diagnosticsConfig) return;
+    // A missing key is added, so that a later patch can still turn it on.
+    if (const auto property = diagnosticsConfig->GetProperty(ThrowExceptionsPropertyPath, "false")) {
+        following = property->ValueChanged.Subscribe(Apply);
+        Apply(property->Value());
+    }
+}
+
+void Deinitialize() {
+    following.reset();
+}
+
+bool ThrowsExceptions() {
+    return throwExceptions;
+}
+
+void ReportUnthrown(const std::exception& exception) {
+    WouldThrow.Raise(exception);
+    EngineLog::Error("Exception has not been thrown! {}", ExceptionText(exception));
+}
+
+}  // namespace Nembril::Exceptions
