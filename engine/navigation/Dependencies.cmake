@@ -1,0 +1,6 @@
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+target_include_directories(tarnwick_engine SYSTEM PRIVATE ${RECAST_INCLUDE_DIR})
+foreach(library Recast Detour DetourCrowd)
+    find_library(${library}_LIBRARY ${library} REQUIRED)
+    target_link_libraries(tarnwick_engine PRIVATE ${${library}_LIBRARY})
+endforeach()
