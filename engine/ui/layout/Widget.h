@@ -27,7 +27,7 @@ class Widget : public Component {
 public:
     static void Describe(TypeBuilder<Widget>& type);
 
-    /// Where any object under a canvas lies. None outside a canvas, or while a world canvas is behind the camera.
+    /// Where any object under a canvas lies. None outside a canvas, or while a world canvas is out of sight.
     static std::optional<WidgetSpace> SpaceOf(const SceneObject& object);
     /// The same, for one who knows where the object's parent lies.
     static WidgetSpace SpaceOf(const SceneObject& object, const WidgetSpace& parent);

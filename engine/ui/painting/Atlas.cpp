@@ -1,0 +1,61 @@
+#include "engine/ui/painting/Atlas.h"
+
+#include "engine/window/Screen.h"
+
+namespace Engine {
+namespace {
+
+constexpr int PageSide = 1024;
+/// The atlas may hold this many screenfuls of pixels before it starts afresh.
+constexpr float MostScreenfuls = 6.f;
+constexpr std::size_t LeastPageLimit = 4;
+
+}  // namespace
+
+void Atlas::Run(Phase phase) {
+    if (phase != Phase::Input || _pages.size() <= LeastPageLimit) return;
+    if (float(_pages.size()) * PageSide * PageSide < Screen::Size().x * Screen::Size().y * MostScreenfuls) return;
+    _images.clear();
+    _shelves.clear();
+    _pages.clear();
+}
+
+AtlasImage Atlas::Add(const Pixels& pixels) {
+    if (pixels.rgba.empty()) return {};
+
+    // A transparent rim in the edge's own colours keeps neighbours and dark fringes out of a filtered picture.
+    Pixels padded(pixels.size + 2);
+    for (int y = 0; y < padded.size.y; ++y) {
+        for (int x = 0; x < padded.size.x; ++x) {
+            const glm::ivec2 own(x - 1, y - 1);
+            const glm::ivec2 nearest = glm::clamp(own, glm::ivec2(0), pixels.size - 1);
+            glm::u8vec4& pixel = padded.rgba[y * padded.size.x + x];
+            pixel = pixels.rgba[nearest.y * pixels.size.x + nearest.x];
+            if (own != nearest) pixel.a = 0;
+        }
+    }
+
+    Shelf& shelf = ShelfFor(padded.size);
+    const glm::ivec2 corner = shelf.free;
+    shelf.free.x += padded.size.x;
+    shelf.page->Write(corner.x, corner.y, padded.size.x, padded.size.y,
+                      {&padded.rgba.front().r, padded.rgba.size() * sizeof(glm::u8vec4)});
+    const Vec2 page(shelf.page->Width(), shelf.page->Height());
+    return {shelf.page, pixels.size, pixels.origin, Vec2(corner + 1) / page, Vec2(corner + 1 + pixels.size) / page};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
+    const int height = (size.y + 7) / 8 * 8;
+    for (Shelf& shelf : _shelves) {
+        const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
+        if (suits && shelf.free.x + size.x <= shelf.page->Width()) return shelf;
+    }
+    if (_pages.empty() || _freeRow + height > _pages.back()->Height() || size.x > _pages.back()->Width()) {
+        _pages.push_back(std::make_unique<Texture>(std::max(size.x, PageSide), std::max(height, PageSide)));
+        _freeRow = 0;
+    }
+    return _shelves.emplace_back(_pages.back().get(), glm::ivec2(0, std::exchange(_freeRow, _freeRow + height)),
+                                 height);
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+
+#include "engine/rendering/Texture.h"
+#include "engine/runtime/Module.h"
+
+namespace Engine {
+
+/// A small picture with straight alpha, top row first. It starts white and transparent.
+struct Pixels {
+    explicit Pixels(glm::ivec2 size, glm::ivec2 origin = {})
+        : size(size), origin(origin), rgba(std::size_t(size.x * size.y), {255, 255, 255, 0}) {}
+
+    glm::ivec2 size;
+    glm::ivec2 origin;  ///< Carried along for whoever places the picture.
+    std::vector<glm::u8vec4> rgba;
+};
+
+/// A part of a texture.
+struct AtlasImage {
+    static AtlasImage Whole(const Texture& texture) { return {&texture, {texture.Width(), texture.Height()}}; }
+
+    const Texture* texture = nullptr;
+    glm::ivec2 size{0};
+    glm::ivec2 origin{0};
+    Vec2 uvTopLeft{0.f};
+    Vec2 uvBottomRight{1.f};
+};
+
+/// Keeps the glyphs, corners and icons that have been drawn, packed into a few textures so that a screenful takes one
+/// or two draw calls. What it hands out holds until the end of the frame: when it grows too large it starts afresh.
+class Atlas final : public Module {
+public:
+    /// What was drawn, and whatever tells its variants apart.
+    struct Key {
+        const void* source = nullptr;
+        int first = 0;
+        int second = 0;
+        int third = 0;
+        auto operator<=>(const Key&) const = default;
+    };
+
+    template <class Make>
+    const AtlasImage& Get(const Key& key, Make make) {
+        const auto found = _images.find(key);
+        return found != _images.end() ? found->second : _images[key] = Add(make());
+    }
+
+private:
+    struct Shelf {
+        Texture* page;
+        glm::ivec2 free;
+        int height;
+    };
+
+    void Run(Phase phase) override;
+    AtlasImage Add(const Pixels& pixels);
+    Shelf& ShelfFor(glm::ivec2 size);
+
+    std::map<Key, AtlasImage> _images;
+    std::vector<std::unique_ptr<Texture>> _pages;
+    std::vector<Shelf> _shelves;
+    int _freeRow = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,107 @@
+#include "engine/ui/painting/Icon.h"
+
+#include "engine/ui/painting/Painter.h"
+
+namespace Engine {
+namespace {
+
+using Mode = IconShape::Mode;
+
+/// Larger icons are stretched from this many pixels.
+constexpr float MostPixels = 1000.f;
+
+/// An icon being painted, with premultiplied alpha.
+class Easel {
+public:
+    Easel(glm::ivec2 size, float scale) : _size(size), _scale(scale), _pixels(std::size_t(size.x * size.y)) {}
+
+    void Paint(const IconShape& shape, float growth, Color top, Color bottom, Mode mode) {
+        const Box bounds = shape.Bounds().Inset(-growth);
+        const glm::ivec2 first = glm::max(glm::ivec2(bounds.min * _scale) - 1, 0);
+        const glm::ivec2 end = glm::min(glm::ivec2(bounds.max * _scale) + 2, _size);
+        const float blur = std::max(shape.blur * _scale, 1.f);
+        for (int y = first.y; y < end.y; ++y) {
+            const float row = (float(y) + 0.5f) / _scale;
+            const Color color = Lerp(top, bottom, Clamp01((row - bounds.min.y) / bounds.Size().y));
+            for (int x = first.x; x < end.x;) {
+                const float depth = 0.5f - (shape.Distance({(float(x) + 0.5f) / _scale, row}) - growth) * _scale;
+                // Far from the rim, the next so many pixels are on the same side of it.
+                const int stop = std::min(x + 1 + ToInt(std::max({-depth, depth - blur, 0.f})), end.x);
+                const float coverage = shape.blur > 0.f ? glm::smoothstep(0.f, blur, depth) : Clamp01(depth);
+                for (; x < stop; ++x) Blend(_pixels[y * _size.x + x], color, coverage, mode);
+            }
+        }
+    }
+
+    Pixels Finish() const {
+        Pixels result(_size);
+        std::ranges::transform(_pixels, result.rgba.begin(), [](Vec4 pixel) {
+            return glm::u8vec4(Vec4(Vec3(pixel) / std::max(pixel.a, 1e-4f), pixel.a) * 255.f + 0.5f);
+        });
+        return result;
+    }
+
+private:
+    static void Blend(Vec4& pixel, Color color, float coverage, Mode mode) {
+        const Vec4 opaque(color.r, color.g, color.b, 1.f);
+        const float under = mode == Mode::Over ? 1.f : mode == Mode::Inside ? pixel.a : 0.f;
+        pixel = Lerp(pixel, opaque * under, coverage * color.a);
+    }
+
+    glm::ivec2 _size;
+    float _scale;
+    std::vector<Vec4> _pixels;
+};
+
+}  // namespace
+
+void Icon::Describe(TypeBuilder<Icon>& type) {
+    type.Base<Sprite>()
+        .Field("size", &Icon::_size)
+        .Field("outline", &Icon::_outline)
+        .Field("outlineColor", &Icon::_outlineColor)
+        .Field("shapes", &Icon::_shapes, Required{})
+        .Check([](const Icon& icon) { return icon._size.x > 0.f && icon._size.y > 0.f; }, "an icon needs a size");
+}
+
+void Icon::OnLoad() {
+    for (const IconShape& shape : std::exchange(_shapes, {})) {
+        for (int copy = 0; copy < shape.around; ++copy) {
+            _shapes.push_back(shape);
+            _shapes.back().Turn(_size * 0.5f, 360.f * float(copy) / float(shape.around));
+        }
+    }
+}
+
+void Icon::Draw(Painter& painter, const Box& box, Color color) const {
+    const float longSide = std::max(_size.x, _size.y);
+    const float wanted = Fitted(_size, box.Size()).x / _size.x * longSide * painter.PixelsPerUnit();
+    const int pixels = ToInt(std::clamp(wanted + 0.5f, 1.f, MostPixels));
+    const AtlasImage& image =
+        ModuleOf<Atlas>().Get({this, pixels}, [&] { return Rasterize(float(pixels) / longSide); });
+
+    const Vec2 size = Vec2(image.size) / painter.PixelsPerUnit() * std::max(wanted / MostPixels, 1.f);
+    const Vec2 corner = painter.Snap(box.Center() - size * 0.5f);
+    painter.Picture(image, {corner, corner + size}, color, color);
+}
+
+Pixels Icon::Rasterize(float scale) const {
+    Easel easel(glm::max(glm::ivec2(_size * scale + 0.5f), 1), scale);
+    const auto paintOutline = [&](const IconShape& shape, float width, Mode mode) {
+        easel.Paint(shape, width, _outlineColor, _outlineColor, mode);
+    };
+    for (const IconShape& shape : _shapes) {
+        if (_outline > 0.f && shape.mode == Mode::Over) paintOutline(shape, _outline, Mode::Over);
+    }
+    for (const IconShape& shape : _shapes) {
+        if (shape.mode == Mode::Cut) {
+            if (_outline > 0.f) paintOutline(shape, _outline, Mode::Inside);
+        } else if (shape.outline > 0.f) {
+            paintOutline(shape, shape.outline, shape.mode);
+        }
+        easel.Paint(shape, 0.f, shape.fill, Shaded(shape.fill, shape.shade), shape.mode);
+    }
+    return easel.Finish();
+}
+
+}  // namespace Engine
