@@ -18,6 +18,8 @@ public:
     static void ResumeDue();
     static void ResumeAtEndOfFrame();
     static void StopAllOf(const Lifetime& owner);
+    /// Destroys the coroutines whose owners have ended.
+    static void StopOrphans();
     static void StopAll();
 
     Flow(std::coroutine_handle<> root, Lifetime owner) : _root(root), _current(root), _owner(owner) {}

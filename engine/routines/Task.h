@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-/// The outcome of a task that ended without one: its owner went first, or nobody is left to complete it.
+/// The outcome of a task that ended without one: its owner went first.
 class TaskCanceled : public std::runtime_error {
 public:
     TaskCanceled() : std::runtime_error("The task was canceled") {}

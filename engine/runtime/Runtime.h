@@ -24,6 +24,7 @@ struct SimulatedClock {
 
 struct RuntimeOptions {
     AppInfo app;
+    std::string logFileName = "tarnwick.log";
     /// None for the real clock.
     std::optional<SimulatedClock> simulatedClock;
 };

@@ -59,7 +59,7 @@ private:
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
-    /// Once, at the start of the first frame that finds the component running, and before its first update.
+    /// Once, before the first update or drawing that finds the component running.
     virtual void OnStart() {}
     // A component that does not override one of these three leaves its list at the first call and costs nothing more.
     virtual void OnPhysicsStep();

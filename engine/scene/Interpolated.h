@@ -23,6 +23,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Pose CurrentPose() const;
+    void StopPresenting();
 
     Pose _previous;
     Pose _stepped;
