@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Files.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Bench {
+
+template <class Work>
+double SecondsOf(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Runs the two by turns, so that both meet the same machine, and reports the median of subject over baseline as
+/// "ratio".
+template <class Subject, class Baseline>
+void Compare(benchmark::State& state, Subject&& subject, Baseline&& baseline) {
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double baselineSeconds = SecondsOf(baseline);
+        ratios.push_back(SecondsOf(subject) / baselineSeconds);
+    }
+    std::ranges::sort(ratios);
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+}
+
+/// A runtime on the simulated clock, with a fresh data folder and no content files.
+struct BareRuntime {
+    Engine::TemporaryFolder dataFolder;
+    Engine::Runtime runtime{
+        {.app = {.dataFolder = dataFolder.Path(), .isBatchMode = true}, .simulatedClock = Engine::SimulatedClock()}};
+};
+
+}  // namespace Bench

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "foundation/Foundation.h"
+
+/// The game.
+namespace Tarnwick {
+
+using namespace HarnodLib;
+
+}  // namespace Tarnwick

@@ -1,0 +1,9 @@
+#include "game/GameTypes.h"
+
+#include "game/Game.h"
+
+namespace Tarnwick {
+
+void RegisterGameTypes() {}
+
+}  // namespace Tarnwick
