@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Nembril {
+
+/// A place in a JSON text that only moves forward, and the reading of single tokens there. Its errors count places
+/// in UTF-16 units, as the other end of a conversation does.
+class JsonScanner {
+public:
+    JsonScanner(std::string_view text, std::size_t start) : _text(text), _position(start) {}
+
+    /// False at the end of the text.
+    bool SkipWhiteSpace() {
+        while (_position < _text.size()) {
+            const std::size_t length = WhiteSpaceLength();
+            if (length == 0) return true;
+            _position += length;
+        }
+        _closingBracket.reset();
+        return false;
+    }
+    char Peek() const { return _text[_position]; }
+    /// All the bytes of the next character.
+    std::string_view PeekCharacter() const { return _text.substr(_position, Next(_position) - _position); }
+    void Skip() { ++_position; }
+    void CloseLevel() { _closingBracket = _position++; }
+    /// Where the last level was closed; none when the text ended first.
+    std::optional<std::size_t> ClosingBracket() const { return _closingBracket; }
+
+    /// Reads from an opening quote to the closing one, or to the end of the text.
+    std::string ReadString();
+    /// Reads a value without quotes, of at least one byte.
+    std::string ReadWord();
+
+    /// Throws `InvalidJsonFormatException` with the place and the text around it.
+    [[noreturn]] void Fail(std::string_view complaint) const;
+
+private:
+    std::size_t WhiteSpaceLength() const {
+        const auto byte = static_cast<unsigned char>(Peek());
+        if (byte >= 0x80) return WideWhiteSpaceLength();
+        return byte == ' ' || (byte >= '\t' && byte <= '\r') ? 1 : 0;
+    }
+    std::size_t WideWhiteSpaceLength() const;
+    std::size_t Next(std::size_t position) const;
+    void ReadEscape(std::string& token);
+    char32_t ReadCodeUnit();
+
+    std::string_view _text;
+    std::size_t _position;
+    std::optional<std::size_t> _closingBracket;
+};
+
+}  // namespace Nembril

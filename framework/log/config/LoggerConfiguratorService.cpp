@@ -1,0 +1,39 @@
+#include "framework/log/config/LoggerConfiguratorService.h"
+
+#include "framework/config/ConfigTools.h"
+#include "framework/services/FacadeService.h"
+
+namespace Nembril {
+namespace {
+
+constexpr const char* ServiceName = "Nembril.FilteredLoggerConfigurator.LoggerConfiguratorService";
+
+}  // namespace
+
+bool LoggerConfiguratorOutputLoader::AutogenerateCategories() const {
+    const auto section = LoggerOutputConfig();
+    return section && section->CurrentBuildFilterSettings().autogenerateCategories;
+}
+
+ILoggerOutputConfigLoader::ConfigPtr LoggerConfiguratorOutputLoader::Load() {
+    const auto section = ConfigTools::LoadConfig()->GetSection<LoggerConfiguratorConfigNode>();
+    section->Validate();
+    _section = section;
+    _sectionUpdates = section->UpdatedExternally.Subscribe(
+        [this] { LoggerOutputConfigChangedFrom.Raise(LoggerOutputConfig(), LoggerOutputConfig()); });
+    return section;
+}
+
+void ILoggerConfiguratorService::Describe(TypeBuilder<ILoggerConfiguratorService>& type) {
+    DescribeFacadeService(type, "loggerConfiguratorServiceType", ServiceName);
+}
+
+void LoggerConfiguratorService::Describe(TypeBuilder<LoggerConfiguratorService>& type) {
+    type.Name(ServiceName)
+        .FormerName("FilteredLoggerConfigurator.LoggerConfiguratorService")
+        .FormerName("FilteredLoggerConfigurator.LoggerConfigurator")
+        .Base<ILoggerConfiguratorService>()
+        .Attribute(RequiredServicesAttribute{});
+}
+
+}  // namespace Nembril

@@ -1,0 +1,130 @@
+#include "framework/services/CoreServiceInitializer.h"
+
+#include "framework/log/Log.h"
+#include "framework/properties/PropertyTree.h"
+#include "framework/reflection/ReflectionUtility.h"
+#include "framework/utilities/Exceptions.h"
+
+namespace Nembril {
+namespace {
+
+const TypeInfo* FindIdentifyingInterface(const TypeInfo& type) {
+    for (const auto& base : type.bases) {
+        if (base.type->attributes.Has<ServiceIdentifyingTypeAttribute>()) return base.type;
+        if (const TypeInfo* inherited = FindIdentifyingInterface(*base.type)) return inherited;
+    }
+    return nullptr;
+}
+
+template <class Present, class Former>
+const std::vector<ServiceTypeName>* FindList(const TypeInfo& type) {
+    if (const auto* present = type.FindInheritedAttribute<Present>()) return &present->ServicesTypeNames;
+    const auto* former = type.FindInheritedAttribute<Former>();
+    return former ? &former->ServicesTypeNames : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<CoreServiceInitializer> CoreServiceInitializer::ForType(const TypeInfo& serviceType) {
+    const TypeInfo* interface = FindIdentifyingInterface(serviceType);
+    return std::make_shared<CoreServiceInitializer>(serviceType, interface ? *interface : serviceType);
+}
+
+std::shared_ptr<CoreServiceInitializer> CoreServiceInitializer::ForConfigurableType(const TypeInfo& identifyingType,
+                                                                                    PropertyTree& config) {
+    const auto& [typeKey, defaultType] = *identifyingType.attributes.Find<ServiceTypeKeyAttribute>();
+    const auto configured = config.GetProperty(typeKey, "");
+    const bool isConfigured = configured && !configured->Value().empty() && configured->Value() != "null";
+    const TypeInfo* type =
+        ReflectionUtility::GetTypeIncludingFormerNames(isConfigured ? configured->Value() : defaultType);
+    if (!type && isConfigured) {
+        Log::ErrorFormat(
+            "The reflected type {0} was not found in Assembly. This might have happened because of namespace change. "
+            "Please verify your 'Services Facade Config'",
+            configured->Value());
+    }
+    return type ? std::make_shared<CoreServiceInitializer>(*type, identifyingType) : nullptr;
+}
+
+const std::vector<ServiceTypeName>* CoreServiceInitializer::RequiredServices() const {
+    return FindList<RequiredServicesAttribute, RequiredModulesAttribute>(_serviceType);
+}
+
+const std::vector<ServiceTypeName>* CoreServiceInitializer::InitializeAfterServices() const {
+    return FindList<InitializeAfterServicesAttribute, InitializeAfterModulesAttribute>(_serviceType);
+}
+
+bool CoreServiceInitializer::FailCoreInitializationOnServiceInitializationFail() const {
+    const auto* configuration = _identifyingType.attributes.Find<ServiceInitializationConfigurationAttribute>();
+    if (!configuration)
+        configuration = _serviceType.FindInheritedAttribute<ServiceInitializationConfigurationAttribute>();
+    return configuration && configuration->FailCoreInitializationOnServiceInitializationFail;
+}
+
+bool CoreServiceInitializer::Matches(const TypeInfo* type) const {
+    if (type == &_serviceType || type == &_identifyingType) return true;
+    return type && type->attributes.Has<ObsoleteAttribute>() &&
+           (type->DerivesFrom(_identifyingType) || _identifyingType.DerivesFrom(*type));
+}
+
+std::string CoreServiceInitializer::ToString() const {
+    const bool isConfigurable = _identifyingType.attributes.Has<ServiceTypeKeyAttribute>();
+    return Format("{0} - {1}", _serviceType.ShortName(),
+                  isConfigurable ? "TypeConfigurableCoreServiceInitializer" : "TypeCoreServiceInitializer");
+}
+
+bool CoreServiceInitializer::CreateServiceInstance() {
+    if (!_instance) {
+        _instance = _serviceType.Create().As<ICoreService>();
+        _asyncService = dynamic_cast<IAsyncCoreService*>(_instance.get());
+        if (_asyncService) {
+            _asyncService->InitializationSucceeded.Subscribe(this, [this] { FinishStart(true); });
+            _asyncService->InitializationFailed.Subscribe(this, [this] { FinishStart(false); });
+            _asyncService->Deinitialized.Subscribe(this, [this] {
+                _isServiceInitialized = false;
+                if (const auto callback = std::exchange(_deinitializeCallback, {})) callback();
+            });
+        }
+    }
+    if (_serviceType.DerivesFrom(_identifyingType)) return true;
+    Exceptions::Throw(std::logic_error(Format(
+        "'{0}' is not an implementation of '{1}'. Invalid 'Services Facade Config'.", _serviceType, _identifyingType)));
+    return false;
+}
+
+void CoreServiceInitializer::InitializeService(std::function<void(bool)> callback) {
+    // A copy, since whoever hears of the result may stop the framework, which drops this object.
+    const auto instance = _instance;
+    _initializeCallback = std::move(callback);
+    if (_isServiceInitialized || !instance) {
+        FinishStart(_isServiceInitialized);
+    } else if (_asyncService) {
+        Log::InfoFormat("Will initialize service asynchronously: {0}", _identifyingType.ShortName());
+        instance->Initialize();
+    } else {
+        if (_serviceType.ShortName() != "EditorLoggerConfiguratorService") {
+            Log::InfoFormat("Will initialize service synchronously: {0}", _identifyingType.ShortName());
+        }
+        instance->Initialize();
+        FinishStart(instance->IsInitialized());
+    }
+}
+
+void CoreServiceInitializer::FinishStart(bool succeeded) {
+    _isServiceInitialized = succeeded;
+    if (const auto callback = std::exchange(_initializeCallback, {})) callback(succeeded);
+}
+
+void CoreServiceInitializer::DeinitializeService(std::function<void()> callback) {
+    const auto instance = _instance;
+    if (_asyncService) {
+        _deinitializeCallback = std::move(callback);
+        instance->Deinitialize();
+        return;
+    }
+    if (instance) instance->Deinitialize();
+    _isServiceInitialized = false;
+    callback();
+}
+
+}  // namespace Nembril

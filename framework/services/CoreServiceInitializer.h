@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/services/ICoreService.h"
+
+namespace Nembril {
+
+class PropertyTree;
+
+/// One service on its way through the start-up: its class, what it depends on, and its object once that is made.
+class CoreServiceInitializer : public Trackable {
+public:
+    /// For a class that was found among the registered types.
+    static std::shared_ptr<CoreServiceInitializer> ForType(const TypeInfo& serviceType);
+    /// For an interface with a `ServiceTypeKeyAttribute`; null when it resolves to no class.
+    static std::shared_ptr<CoreServiceInitializer> ForConfigurableType(const TypeInfo& identifyingType,
+                                                                       PropertyTree& config);
+
+    CoreServiceInitializer(const TypeInfo& serviceType, const TypeInfo& identifyingType)
+        : _serviceType(serviceType), _identifyingType(identifyingType) {}
+
+    const TypeInfo& ServiceType() const { return _serviceType; }
+    const TypeInfo& ServiceIdentifyingType() const { return _identifyingType; }
+    // Null without the attribute.
+    const std::vector<ServiceTypeName>* RequiredServices() const;
+    const std::vector<ServiceTypeName>* InitializeAfterServices() const;
+    bool FailCoreInitializationOnServiceInitializationFail() const;
+    /// Whether this service meets a dependency on that type.
+    bool Matches(const TypeInfo* type) const;
+    std::string ToString() const;
+
+    /// False when the object does not implement the identifying type.
+    bool CreateServiceInstance();
+    const std::shared_ptr<ICoreService>& ServiceInstance() const { return _instance; }
+
+    void InitializeService(std::function<void(bool)> callback);
+    void DeinitializeService(std::function<void()> callback);
+
+private:
+    void FinishStart(bool succeeded);
+
+    const TypeInfo& _serviceType;
+    const TypeInfo& _identifyingType;
+    std::shared_ptr<ICoreService> _instance;
+    IAsyncCoreService* _asyncService = nullptr;
+    std::function<void(bool)> _initializeCallback;
+    std::function<void()> _deinitializeCallback;
+    bool _isServiceInitialized = false;
+};
+
+}  // namespace Nembril

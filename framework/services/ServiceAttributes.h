@@ -1,0 +1,70 @@
+#pragma once
+
+#include "framework/Nembril.h"
+
+namespace Nembril {
+
+/// A service's class or interface, given by name when its header is out of reach.
+class ServiceTypeName {
+public:
+    ServiceTypeName(const char* name) : _name(name) {}
+    explicit ServiceTypeName(TypeGetter type) : _type(type) {}
+
+    std::string Name() const { return _type ? _type().name : _name; }
+    /// Null for a name that no registered type has.
+    const TypeInfo* Resolve() const;
+
+private:
+    std::string _name;
+    TypeGetter _type = nullptr;
+};
+
+/// Base of the attributes that list services: `Attribute::Of<IOne, IOther>()` or `Attribute{"Nembril.IOne"}`.
+template <class Attribute>
+struct ServiceList {
+    template <class... Services>
+    static Attribute Of() {
+        return {ServiceTypeName(&TypeOf<Services>)...};
+    }
+
+    ServiceList(std::initializer_list<ServiceTypeName> services = {}) : ServicesTypeNames(services) {}
+
+    std::vector<ServiceTypeName> ServicesTypeNames;
+};
+
+/// On a service class: what it cannot start without. Each must be implemented exactly once. An empty list depends on
+/// nothing, whereas a class with neither this attribute nor the next starts after every facade service.
+struct RequiredServicesAttribute : ServiceList<RequiredServicesAttribute> {
+    using ServiceList::ServiceList;
+};
+/// On a service class: what starts before it when it is present.
+struct InitializeAfterServicesAttribute : ServiceList<InitializeAfterServicesAttribute> {
+    using ServiceList::ServiceList;
+};
+// The former forms, which count only where the present ones are absent.
+struct RequiredModulesAttribute : ServiceList<RequiredModulesAttribute> {
+    using ServiceList::ServiceList;
+};
+struct InitializeAfterModulesAttribute : ServiceList<InitializeAfterModulesAttribute> {
+    using ServiceList::ServiceList;
+};
+
+/// On a registered interface: the configuration names its implementation under the path `TypeKey`, or else
+/// `DefaultType` does. A class that implements such an interface runs only when it is named.
+struct ServiceTypeKeyAttribute {
+    std::string TypeKey;
+    std::string DefaultType;
+};
+
+/// On an interface: other services name it to depend on the class that implements it.
+struct ServiceIdentifyingTypeAttribute {};
+
+/// On the identifying interface, or else on the class.
+struct ServiceInitializationConfigurationAttribute {
+    bool FailCoreInitializationOnServiceInitializationFail = false;
+};
+
+/// On a superseded interface: a dependency on it is met by the interfaces that it is related to.
+struct ObsoleteAttribute {};
+
+}  // namespace Nembril
