@@ -68,9 +68,9 @@ void PaintText(const Painter& painter, std::string_view text, const Box& box, co
     if (style.outline > 0.f || style.drop > 0.f) {
         const Color outline = style.outlineColor.WithAlpha(style.outlineColor.a * color.a);
         const int drop = std::clamp(ToInt(style.drop * float(size) + 0.5f), 0, 255);
-        paint({size, style.outline * float(size), drop, outline, outline});
+        paint({size, (style.weight + style.outline) * float(size), drop, outline, outline});
     }
-    paint({size, 0.f, 0, color, Shaded(color, style.shade)});
+    paint({size, style.weight * float(size), 0, color, Shaded(color, style.shade)});
 }
 
 }  // namespace Engine

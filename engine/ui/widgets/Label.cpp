@@ -7,6 +7,7 @@ namespace Engine {
 void TextStyle::Describe(TypeBuilder<TextStyle>& type) {
     type.Field("color", &TextStyle::color)
         .Field("shade", &TextStyle::shade)
+        .Field("weight", &TextStyle::weight)
         .Field("outline", &TextStyle::outline)
         .Field("outlineColor", &TextStyle::outlineColor)
         .Field("drop", &TextStyle::drop)

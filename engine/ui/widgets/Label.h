@@ -13,6 +13,8 @@ struct TextStyle final : DataAsset {
     Color color;
     /// How much deeper the colour is at the baseline than at the top, from 0 to 1.
     float shade = 0.f;
+    /// How much bolder than the font its strokes are, on each side.
+    float weight = 0.f;
     float outline = 0.f;
     Color outlineColor{0.f, 0.f, 0.f, 1.f};
     /// How far the outline is drawn out downwards.
