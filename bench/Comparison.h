@@ -17,16 +17,22 @@ double SecondsOf(Work&& work) {
 }
 
 /// Runs the two by turns, so that both meet the same machine, and reports the median of subject over baseline as
-/// "ratio".
+/// "ratio". Each returns the seconds that it counts.
 template <class Subject, class Baseline>
-void Compare(benchmark::State& state, Subject&& subject, Baseline&& baseline) {
+void CompareTimes(benchmark::State& state, Subject&& subject, Baseline&& baseline) {
     std::vector<double> ratios;
     for (auto _ : state) {
-        const double baselineSeconds = SecondsOf(baseline);
-        ratios.push_back(SecondsOf(subject) / baselineSeconds);
+        const double baselineSeconds = baseline();
+        ratios.push_back(subject() / baselineSeconds);
     }
     std::ranges::sort(ratios);
     state.counters["ratio"] = ratios[ratios.size() / 2];
+}
+
+/// The same for two pieces of work that count whole.
+template <class Subject, class Baseline>
+void Compare(benchmark::State& state, Subject&& subject, Baseline&& baseline) {
+    CompareTimes(state, [&] { return SecondsOf(subject); }, [&] { return SecondsOf(baseline); });
 }
 
 /// A runtime on the simulated clock, with a fresh data folder and no content files.

@@ -57,9 +57,9 @@ public:
             return root.Get<T>();
         }
     }
-    T& Instantiate(SceneObject& parent) const { return Instantiate({.parent = &parent}); }
+    T& Instantiate(SceneObject& parent) const { return Instantiate(Placement{.parent = &parent}); }
     T& Instantiate(Vec3 position, Quat rotation = Quat(), SceneObject* parent = nullptr) const {
-        return Instantiate({parent, position, rotation});
+        return Instantiate(Placement{parent, position, rotation});
     }
 
     /// The root's component as the content sets it up, for reading its values without making a copy. It has no
