@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/animation/AnimatorController.h"
+#include "engine/animation/LayerPlayer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
-
-class LayerPlayer;
 
 /// Plays a controller on the joints below its object, in game time and with or without graphics. Each event of a clip
 /// fires exactly once for every pass, however long the frame; a clip that is fading out fires none. Disabling it
@@ -13,9 +11,6 @@ class LayerPlayer;
 class Animator final : public Component {
 public:
     static void Describe(TypeBuilder<Animator>& type);
-
-    Animator();
-    ~Animator() override;
 
     // A parameter that the controller does not have is ignored, since characters share code but not all their moves.
     bool GetBool(AnimatorId parameter) const;
@@ -29,25 +24,34 @@ public:
 private:
     friend class Animators;
 
-    struct Joint {
-        Ref<SceneObject> object;
+    struct Pose {
         Vec3 position;
         Quat rotation;
-        Vec3 scale;
+        Vec3 scale{1.f};
+    };
+    /// Each joint fades on its own, so a change in one layer does not hold up the joints of another.
+    struct Joint {
+        Ref<SceneObject> object;
+        Pose rest;
+        Pose shown;
+        Pose fadeStart;
+        const AnimationTrack* track = nullptr;
+        float fadeTime = 0.f;
+        float fadeLeft = 0.f;
     };
 
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Rewind();
+    void Prepare();
     void FindJoints();
     void Advance(float seconds);
-    void Pose();
+    void MoveJoint(std::size_t index, float seconds, float fade);
     void Send(const AnimationEvent& event);
 
     Ref<AnimatorController> _controller;
     float _speed = 1.f;
-    std::vector<bool> _parameters;
+    std::vector<ParameterValue> _parameters;
     std::vector<LayerPlayer> _layers;
     std::vector<Joint> _joints;
 };

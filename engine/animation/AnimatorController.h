@@ -14,7 +14,7 @@ struct AnimatorTransition {
         bool value;
     };
 
-    /// Empty for any state but the target.
+    /// States separated by commas; empty for any but the target.
     std::string from;
     std::string to;
     /// Parameters that must be set, or with a leading "not " clear, separated by commas.
@@ -24,7 +24,7 @@ struct AnimatorTransition {
     float fade = 0.12f;
 
     // Worked out at load.
-    std::optional<std::size_t> source;
+    std::vector<std::size_t> sources;
     std::size_t target = 0;
     std::vector<Condition> conditions;
 };

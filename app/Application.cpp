@@ -1,0 +1,29 @@
+#include "app/Application.h"
+
+namespace Tarnwick {
+namespace {
+
+Engine::RuntimeOptions RuntimeOptionsFor(const ApplicationOptions& options) {
+    return {.app = {.productName = "Tarnwick",
+                    .identifier = "test.tarnwick.game",
+                    .dataFolder = options.dataFolder,
+                    .contentFolder = Engine::AppInfo::ShippedContentFolder(),
+                    .isBatchMode = options.simulatedClock.has_value()},
+            .simulatedClock = options.simulatedClock};
+}
+
+}  // namespace
+
+void RegisterTypes() {}
+
+Application::Application(ApplicationOptions options)
+    : _options(std::move(options)), _runtime(RuntimeOptionsFor(_options)) {
+    RegisterTypes();
+    Engine::Graphics::Open(_options.graphics);
+}
+
+void Application::Start() {
+    _runtime.Start(_options.firstScene);
+}
+
+}  // namespace Tarnwick

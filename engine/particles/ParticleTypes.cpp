@@ -1,0 +1,11 @@
+#include "engine/particles/ParticleTypes.h"
+
+#include "engine/particles/ParticleSystem.h"
+
+namespace Engine {
+
+void RegisterParticleTypes() {
+    Types::Register<ParticleEffect, ParticleSystem>();
+}
+
+}  // namespace Engine

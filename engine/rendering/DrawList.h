@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/rendering/Color32.h"
+#include "engine/rendering/Lighting.h"
+#include "engine/rendering/View.h"
+#include "engine/rendering/models/Mesh.h"
+
+namespace Engine {
+
+/// How one copy of a mesh is shown.
+struct Look {
+    Color tint;
+    Vec3 emission{0.f};
+    bool unlit = false;
+    bool castsShadow = true;
+};
+
+/// Both colours are multiplied by their alpha.
+struct SceneVertex {
+    Vec3 position;
+    Color32 inSun;
+    Color32 inShade;
+};
+
+template <class Vertex>
+struct Triangles {
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+/// Gathers all that a view shows into three lists of triangles in world space, each of which is one draw call.
+///
+/// A flat face needs its light worked out only once, so faces are culled, placed and lit here. That halves what reaches
+/// the graphics device and leaves its shaders next to nothing to do, which is what a software renderer needs.
+class DrawList {
+public:
+    /// Without a sun's view nothing casts a shadow.
+    void Begin(const View& view, const Light& light, std::optional<View> sunView);
+    void AddMesh(const Mesh& mesh, const Mat4& placement, const Look& look);
+
+    /// Starts a group of unlit, transparent triangles, which is sorted among the others by this point.
+    void BeginBlended(Vec3 center);
+    std::uint32_t AddBlendedVertex(Vec3 position, Color color, bool additive = false);
+    void AddBlendedTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+
+    void End();
+
+    const View& GetView() const { return _view; }
+    const Light& GetLight() const { return _light; }
+    const std::optional<View>& SunView() const { return _sunView; }
+    const Triangles<SceneVertex>& Opaque() const { return _opaque; }
+    /// From back to front.
+    const Triangles<SceneVertex>& Blended() const { return _blended; }
+    const Triangles<Vec3>& Casters() const { return _casters; }
+
+private:
+    /// A run of indices that is drawn as a whole; those of a lower key go first.
+    struct Group {
+        float key;
+        std::size_t first;
+        std::size_t end = 0;
+    };
+
+    void AddFaces(const Mesh& mesh, const Mat4& placement, const Look& look, Triangles<SceneVertex>& target);
+    void AddCaster(const Mesh& mesh, const Mat4& placement);
+    void Sort(std::vector<Group>& groups, std::vector<std::uint32_t>& indices);
+
+    View _view;
+    Light _light;
+    Vec3 _towardsSun;
+    std::optional<View> _sunView;
+    Triangles<SceneVertex> _opaque;
+    Triangles<SceneVertex> _blended;
+    Triangles<Vec3> _casters;
+    std::vector<Group> _opaqueGroups;
+    std::vector<Group> _blendedGroups;
+    std::vector<Vec3> _placedPoints;
+    std::vector<std::uint32_t> _sortedIndices;
+};
+
+}  // namespace Engine

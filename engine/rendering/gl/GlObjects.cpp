@@ -1,0 +1,68 @@
+#include "engine/rendering/gl/GlObjects.h"
+
+namespace Engine::Gl {
+namespace {
+
+void AttachShader(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
+    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    std::array<char, 1024> complaint{};
+    glGetShaderInfoLog(shader, complaint.size(), nullptr, complaint.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw std::runtime_error(fmt::format("A shader does not compile: {}", complaint.data()));
+}
+
+}  // namespace
+
+void BindSmooth(GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
+    : _name(glCreateProgram()) {
+    AttachShader(_name, GL_VERTEX_SHADER, defines, vertexSource);
+    AttachShader(_name, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    glLinkProgram(_name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_name, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    std::array<char, 1024> complaint{};
+    glGetProgramInfoLog(_name, complaint.size(), nullptr, complaint.data());
+    throw std::runtime_error(fmt::format("A shader does not link: {}", complaint.data()));
+}
+
+Stream::Stream(std::size_t vertexSize, std::initializer_list<Attribute> attributes) {
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    GLuint location = 0;
+    for (const Attribute& attribute : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.size, attribute.type, attribute.type != GL_FLOAT,
+                              GLsizei(vertexSize), reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
+void Stream::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) const {
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+}
+
+void Stream::Draw(std::size_t firstIndex, std::size_t indexCount) {
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,97 @@
+#include "engine/rendering/gl/OverlayPass.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr std::string_view VertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texturePoint;
+layout(location = 2) in vec4 vertexColor;
+uniform vec2 screenSize;
+out vec2 uv;
+out vec4 tint;
+void main() {
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    uv = texturePoint;
+    tint = vertexColor;
+})";
+
+constexpr std::string_view FragmentShader = R"(
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 tint;
+out vec4 color;
+void main() {
+    color = tint;
+#ifdef TEXTURED
+    color *= texture(picture, uv);
+#endif
+})";
+
+void SetClip(const std::optional<OverlayClip>& clip, Vec2 screen) {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    const glm::ivec2 min = glm::round(glm::clamp(clip->min, Vec2(0.f), screen));
+    const glm::ivec2 max = glm::round(glm::clamp(clip->max, Vec2(min), screen));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+}  // namespace
+
+OverlayPass::Shader::Shader(bool isTextured)
+    : program(VertexShader, FragmentShader, isTextured ? "#define TEXTURED" : ""),
+      screenSize(program.Uniform("screenSize")) {}
+
+OverlayPass::OverlayPass()
+    : _stream(sizeof(OverlayVertex), {{2, GL_FLOAT, offsetof(OverlayVertex, position)},
+                                      {2, GL_FLOAT, offsetof(OverlayVertex, uv)},
+                                      {4, GL_UNSIGNED_BYTE, offsetof(OverlayVertex, color)}}) {}
+
+void OverlayPass::Draw(const Overlay& overlay, const RenderTarget& target) {
+    std::erase_if(_copies, [](const auto& entry) { return !entry.second.original.IsAlive(); });
+    target.Bind();
+    const Vec2 screen = target.Size();
+    _stream.Upload(std::as_bytes(std::span(overlay.Vertices())), overlay.Indices());
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Overlay::Batch& batch : overlay.Batches()) {
+        if (batch.isTextured && !batch.texture) continue;
+        if (batch.isTextured) Bind(*batch.texture);
+        std::optional<Shader>& shader = _shaders[batch.isTextured];
+        if (!shader) shader.emplace(batch.isTextured);
+        shader->program.Use();
+        glUniform2f(shader->screenSize, screen.x, screen.y);
+        SetClip(batch.clip, screen);
+        Stream::Draw(batch.firstIndex, batch.indexCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void OverlayPass::Bind(const Texture& texture) {
+    Copy& copy = _copies[&texture];
+    const glm::ivec2 size(texture.Width(), texture.Height());
+    const bool isAlpha = texture.Format() == PixelFormat::Alpha;
+    const GLenum format = isAlpha ? GL_RED : GL_RGBA;
+    const auto [first, end] = texture.TakeChangedRows();
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    if (copy.size != size) {
+        copy.original = texture.GetLifetime();
+        copy.size = size;
+        BindSmooth(copy.name);
+        glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
+        if (!isAlpha) return;
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else if (first < end) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, format, GL_UNSIGNED_BYTE,
+                        &texture.Pixels()[std::size_t(first) * size.x * texture.BytesPerPixel()]);
+    }
+}
+
+}  // namespace Engine::Gl

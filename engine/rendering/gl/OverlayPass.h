@@ -1,0 +1,37 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/rendering/Overlay.h"
+#include "engine/rendering/gl/RenderTarget.h"
+
+namespace Engine::Gl {
+
+/// Draws the overlay, and keeps a copy of each of its textures on the graphics device for as long as that lives.
+class OverlayPass {
+public:
+    OverlayPass();
+
+    void Draw(const Overlay& overlay, const RenderTarget& target);
+
+private:
+    struct Shader {
+        explicit Shader(bool isTextured);
+
+        Program program;
+        GLint screenSize;
+    };
+    struct Copy {
+        Lifetime original;
+        TextureName name;
+        glm::ivec2 size{0};
+    };
+
+    void Bind(const Texture& texture);
+
+    Stream _stream;
+    std::array<std::optional<Shader>, 2> _shaders;
+    std::unordered_map<const Texture*, Copy> _copies;
+};
+
+}  // namespace Engine::Gl

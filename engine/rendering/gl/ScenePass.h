@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/rendering/DrawList.h"
+#include "engine/rendering/Quality.h"
+#include "engine/rendering/gl/RenderTarget.h"
+
+namespace Engine::Gl {
+
+/// Draws a draw list: its casters into the shadow map, and then its opaque and its blended triangles. Shaders are
+/// compiled when they are first needed.
+class ScenePass {
+public:
+    ScenePass();
+
+    void Draw(const DrawList& list, const Quality::Settings& quality, Color background, const RenderTarget& target);
+
+private:
+    enum Shadows { None, Hard, Soft };
+
+    struct Shader {
+        explicit Shader(Shadows shadows);
+
+        Program program;
+        GLint viewProjection;
+        GLint toShadowMap;
+        GLint fogRange;
+        GLint fogColor;
+    };
+    struct ShadowMap {
+        explicit ShadowMap(int size);
+
+        int size;
+        TextureName depth;
+        FramebufferName framebuffer;
+        Program program;
+        GLint viewProjection;
+    };
+
+    void DrawShadowMap(const DrawList& list, int size);
+    void DrawTriangles(const DrawList& list, const Triangles<SceneVertex>& triangles, Shadows shadows);
+
+    Stream _stream;
+    Stream _casterStream;
+    std::array<std::optional<Shader>, 3> _shaders;
+    std::optional<ShadowMap> _shadowMap;
+};
+
+}  // namespace Engine::Gl

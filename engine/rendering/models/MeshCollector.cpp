@@ -1,0 +1,83 @@
+#include "engine/rendering/models/MeshCollector.h"
+
+#include <bit>
+
+#include <glm/gtc/noise.hpp>
+
+#include "engine/core/Random.h"
+#include "engine/rendering/Color32.h"
+
+namespace Engine {
+namespace {
+
+constexpr float SquareSize = 8.f;
+
+/// From 0 to 1, in blotches some metres across.
+float Blotches(Vec3 point) {
+    return Clamp01(0.5f + 0.9f * glm::perlin(Vec2(point.x, point.z) * 0.19f + 0.37f));
+}
+
+}  // namespace
+
+void MeshCollector::Add(const ModelPart& part, const Mat4& placement, const Surface& surface, int joint) {
+    RandomGenerator random(std::int64_t{part.seed} * 7919 + _partCount++);
+    std::vector<Polygon> polygons = MakeShape(part, random);
+    Extent extent;
+    for (const Polygon& polygon : polygons) {
+        for (const Vec3 point : polygon) extent.Include(point);
+    }
+    const bool isMirrored = glm::determinant(glm::mat3(placement)) < 0.f;
+
+    Polygon placed;
+    for (Polygon& polygon : polygons) {
+        if (isMirrored) std::ranges::reverse(polygon);
+        placed.clear();
+        for (const Vec3 point : polygon) placed.emplace_back(placement * Vec4(point, 1.f));
+        const Vec3 area = AreaVector(placed);
+        if (SquaredLength(area) < 1e-16f) continue;
+
+        Pile& pile = PileFor(placed[0], joint, surface.top.a);
+        const Vec3 normal = glm::normalize(area);
+        pile.mesh.faces.push_back({normal, glm::dot(normal, placed[0]), std::uint32_t(pile.mesh.corners.size()),
+                                   std::uint32_t(placed.size()), surface.glow, surface.tinted,
+                                   surface.castsShadow && !part.ground});
+        const float brightness = surface.brightness * (1.f + random.Range(-surface.vary, surface.vary));
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const float up =
+                part.ground ? Blotches(placed[i]) : (polygon[i].y - extent.min.y) / std::max(extent.Size().y, 1e-6f);
+            pile.mesh.corners.push_back({pile.IndexOf(placed[i]), Rgb(Lerp(surface.bottom, surface.top, up)) * brightness});
+        }
+    }
+}
+
+std::vector<Mesh> MeshCollector::Take() {
+    std::vector<Mesh> meshes;
+    for (auto& [key, pile] : _piles) meshes.push_back(std::move(pile.mesh));
+    _piles.clear();
+    return meshes;
+}
+
+MeshCollector::Pile& MeshCollector::PileFor(Vec3 place, int joint, float opacity) {
+    const Vec3 square = glm::round(place / SquareSize);
+    Pile& pile = _piles[{joint, opacity, ToInt(square.x), ToInt(square.z)}];
+    pile.mesh.joint = joint;
+    pile.mesh.opacity = opacity;
+    return pile;
+}
+
+std::uint32_t MeshCollector::Pile::IndexOf(Vec3 point) {
+    // Adding zero turns a negative zero, which would hash differently, into a positive one.
+    const auto [entry, isNew] = indices.try_emplace(point + 0.f, std::uint32_t(mesh.points.size()));
+    if (isNew) {
+        mesh.points.push_back(point);
+        mesh.extent.Include(point);
+    }
+    return entry->second;
+}
+
+std::size_t MeshCollector::PointHash::operator()(Vec3 point) const {
+    const auto bits = [](float value) -> std::size_t { return std::bit_cast<std::uint32_t>(value); };
+    return bits(point.x) * 73856093 ^ bits(point.y) * 19349663 ^ bits(point.z) * 83492791;
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/rendering/models/Mesh.h"
+#include "engine/rendering/models/Shapes.h"
+
+namespace Engine {
+
+/// How the faces of a part are coloured.
+struct Surface {
+    Color bottom;
+    Color top;
+    float brightness = 1.f;
+    float vary = 0.f;
+    float glow = 0.f;
+    bool tinted = true;
+    bool castsShadow = true;
+};
+
+/// Makes the faces of parts and sorts them into meshes: by joint, by opacity, and by square of the ground, so that
+/// scenery which is out of sight costs nothing.
+class MeshCollector {
+public:
+    void Add(const ModelPart& part, const Mat4& placement, const Surface& surface, int joint);
+    std::vector<Mesh> Take();
+
+private:
+    struct PointHash {
+        std::size_t operator()(Vec3 point) const;
+    };
+    struct Pile {
+        std::uint32_t IndexOf(Vec3 point);
+
+        Mesh mesh;
+        std::unordered_map<Vec3, std::uint32_t, PointHash> indices;
+    };
+
+    Pile& PileFor(Vec3 place, int joint, float opacity);
+
+    std::map<std::tuple<int, float, int, int>, Pile> _piles;
+    std::int64_t _partCount = 0;
+};
+
+}  // namespace Engine
