@@ -1,7 +1,11 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/cameras/CameraTypes.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/physics/Physics.h"
+#include "engine/rendering/RenderingTypes.h"
 #include "engine/scene/Interpolated.h"
 
 namespace Engine {
@@ -10,6 +14,10 @@ void RegisterEngineTypes() {
     Types::Register<Interpolated>();
     RegisterPhysicsTypes();
     RegisterNavigationTypes();
+    RegisterRenderingTypes();
+    RegisterCameraTypes();
+    RegisterParticleTypes();
+    RegisterAnimationTypes();
 }
 
 }  // namespace Engine

@@ -41,7 +41,7 @@ std::shared_ptr<Texture> RenderIcon(const Model& model, const IconView& view) {
     const std::vector<Mat4> placements = RestPlacements(model, glm::mat4_cast(turn));
     Extent extent;
     for (std::size_t i = 0; i < meshes.size(); ++i) {
-        for (const Vec3 point : meshes[i].points) extent.Include(placements[i] * Vec4(point, 1.f));
+        for (const Vec3& point : meshes[i].points) extent.Include(placements[i] * Vec4(point, 1.f));
     }
 
     // From this far away there is next to no perspective, so the extent tells how much the picture must show.

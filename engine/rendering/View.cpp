@@ -29,7 +29,7 @@ View View::OfSun(const View& seen, Vec3 towardsSun, float distance, int mapSize)
     const Quat toSunSpace = glm::inverse(LookRotation(-towardsSun, Axis::Forward));
     const Mat4 unproject = glm::inverse(seen.viewProjection);
     Extent extent;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec4 far = unproject * Vec4(corner, 1.f, 1.f);
         const Vec3 ray = glm::normalize(Vec3(far) / far.w - seen.eye);
         for (const float height : {LowestReceiver, HighestReceiver}) {

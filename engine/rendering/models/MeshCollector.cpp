@@ -24,7 +24,7 @@ void MeshCollector::Add(const ModelPart& part, const Mat4& placement, const Surf
     std::vector<Polygon> polygons = MakeShape(part, random);
     Extent extent;
     for (const Polygon& polygon : polygons) {
-        for (const Vec3 point : polygon) extent.Include(point);
+        for (const Vec3& point : polygon) extent.Include(point);
     }
     const bool isMirrored = glm::determinant(glm::mat3(placement)) < 0.f;
 
@@ -32,7 +32,7 @@ void MeshCollector::Add(const ModelPart& part, const Mat4& placement, const Surf
     for (Polygon& polygon : polygons) {
         if (isMirrored) std::ranges::reverse(polygon);
         placed.clear();
-        for (const Vec3 point : polygon) placed.emplace_back(placement * Vec4(point, 1.f));
+        for (const Vec3& point : polygon) placed.emplace_back(placement * Vec4(point, 1.f));
         const Vec3 area = AreaVector(placed);
         if (SquaredLength(area) < 1e-16f) continue;
 
@@ -45,7 +45,8 @@ void MeshCollector::Add(const ModelPart& part, const Mat4& placement, const Surf
         for (std::size_t i = 0; i < placed.size(); ++i) {
             const float up =
                 part.ground ? Blotches(placed[i]) : (polygon[i].y - extent.min.y) / std::max(extent.Size().y, 1e-6f);
-            pile.mesh.corners.push_back({pile.IndexOf(placed[i]), Rgb(Lerp(surface.bottom, surface.top, up)) * brightness});
+            pile.mesh.corners.push_back(
+                {pile.IndexOf(placed[i]), Rgb(Lerp(surface.bottom, surface.top, up)) * brightness});
         }
     }
 }

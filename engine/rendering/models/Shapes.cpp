@@ -45,7 +45,7 @@ Polygons Loft(const Rings& rings, Skin skin = Skin::Capped) {
 /// Turns a profile of diameters and heights about y, so that a flat side faces forward.
 Rings Revolve(const std::vector<Vec2>& profile, int sides, Vec3 scale = Vec3(1.f)) {
     Rings rings;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         Polygon& ring = rings.emplace_back();
         for (int side = 0; side < sides; ++side) {
             const float angle = Pi / 2 + (float(side) + 0.5f) * 2 * Pi / float(sides);
@@ -151,7 +151,7 @@ Polygons Extrusion(const std::vector<Vec2>& points, float depth) {
         faces.push_back({back(c), back(b), back(a)});
     }
     Vec2 previous = outline.Points().back();
-    for (const Vec2 point : outline.Points()) {
+    for (const Vec2& point : outline.Points()) {
         AddFace(faces, {front(previous), back(previous), back(point), front(point)});
         previous = point;
     }
@@ -185,7 +185,8 @@ std::vector<Polygon> MakeShape(const ModelPart& part, RandomGenerator& random) {
         const float outer = part.ring->x;
         const float inner = part.ring->y;
         const float top = part.depth / 2;
-        return Loft(Revolve({{outer, -top}, {outer, top}, {inner, top}, {inner, -top}, {outer, -top}}, sides), Skin::Open);
+        return Loft(Revolve({{outer, -top}, {outer, top}, {inner, top}, {inner, -top}, {outer, -top}}, sides),
+                    Skin::Open);
     }
     if (part.rock) return Rock(*part.rock, sides, part.rough.value_or(0.25f), random);
     if (part.ground) return Ground(*part.ground, part.cell, part.rough.value_or(0.f), random);
