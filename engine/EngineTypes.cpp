@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/rendering/RenderingTypes.h"
 #include "engine/scene/Interpolated.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine {
 
@@ -18,6 +19,7 @@ void RegisterEngineTypes() {
     RegisterCameraTypes();
     RegisterParticleTypes();
     RegisterAnimationTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace Engine

@@ -1,0 +1,78 @@
+#include "engine/rendering/Graphics.h"
+#include "engine/ui/layout/CanvasGroup.h"
+#include "engine/ui/widgets/Graphic.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace Engine {
+namespace {
+
+class PaintingTest : public UiTest {
+protected:
+    PaintingTest() { Graphics::Open({.mode = GraphicsMode::Offscreen, .size = {270, 480}}); }
+
+    /// The colours at points given in canvas units from the centre, each channel rounded to 0, 5 or 9.
+    std::vector<std::string> ColorsAt(const std::vector<Vec2>& points) {
+        std::vector<std::string> colors;
+        Graphics::RequestScreenshot([&](const Texture& shot) {
+            const auto digit = [](float channel) { return channel < 0.25f ? 0 : channel < 0.75f ? 5 : 9; };
+            for (const Vec2& point : points) {
+                const Color color = shot.PixelAt(135 + int(point.x / 2.f), 240 - int(point.y / 2.f));
+                colors.push_back(fmt::format("{}{}{}", digit(color.r), digit(color.g), digit(color.b)));
+            }
+        });
+        RunFrames();
+        return colors;
+    }
+};
+
+TEST_F(PaintingTest, APanelHasRoundCornersAnOutlineAFillAmountAndFades) {
+    Show(R"(
+        PanelStyle Framed: {radius: 60, outline: 10, outlineColor: "#00ff00"}
+        Template Ui:
+          Canvas: {}
+          children:
+            Back: {Panel: {color: "#000000"}}
+            Box: {Panel: {style: Framed, color: "#ff0000", size: 200}, CanvasGroup: {}}
+    )");
+    const std::vector<Vec2> points{{-50, 0}, {50, 0}, {-96, 0}, {-94, 94}};
+    EXPECT_THAT(ColorsAt(points), testing::ElementsAre("900", "900", "090", "000"));
+    Named<Graphic>("Box").SetFillAmount(0.5f);
+    Named<CanvasGroup>("Box").SetAlpha(0.5f);
+    EXPECT_THAT(ColorsAt({{-50, 0}, {50, 0}}), testing::ElementsAre("500", "000"));
+}
+
+TEST_F(PaintingTest, IconsAndOutlinedTextAreDrawnUprightInTheirColours) {
+    Show(R"(
+        TextStyle Outlined: {outline: 0.1, outlineColor: "#00ff00"}
+        Icon Target:
+          outline: 8
+          outlineColor: "#00ff00"
+          shapes:
+            - {circle: [50, 50, 40], fill: "#ff0000"}
+            - {box: [0, 0, 100, 50], fill: "#0000ff", inside: true}
+            - {circle: [50, 50, 10], cut: true}
+        Template Ui:
+          Canvas: {}
+          children:
+            Back: {Panel: {color: "#000000"}}
+            Picture: {Image: {sprite: Target, size: 200, offset: [0, 300]}}
+            Letter: {Label: {text: I, style: Outlined, fontSize: 200, color: "#ff0000"}}
+    )");
+    EXPECT_THAT(ColorsAt({{0, 360}, {0, 240}, {0, 300}, {0, 212}, {-90, 390}}),
+                testing::ElementsAre("009", "900", "000", "090", "000"));
+    EXPECT_THAT(ColorsAt({{0, 0}, {-24, 0}, {-60, 0}}), testing::ElementsAre("900", "090", "000"));
+}
+
+TEST_F(UiTest, FaultyShapesAndAnchorsAreRefusedWithTheirLine) {
+    AddContent(R"(
+        Icon TooFewNumbers: {shapes: [{circle: [50, 50]}]}
+        Icon UnknownKey: {shapes: [{circle: [50, 50, 9], colour: "#ffffff"}]}
+        Template Astray: {Widget: {anchor: middle}}
+    )");
+    const auto faults = Content::CheckAll();
+    EXPECT_EQ(faults.size(), 3u);
+    EXPECT_THAT(faults, testing::Each(testing::HasSubstr("test.yaml:")));
+}
+
+}  // namespace
+}  // namespace Engine
