@@ -27,7 +27,10 @@ Pixels RoundMask(int radius, float frameWidth) {
 
 Color Shaded(Color color, float amount) {
     if (amount <= 0.f) return color;
-    const Vec3 deeper = glm::pow(Vec3(color.r, color.g, color.b), Vec3(1.f + 1.2f * amount)) * (1.f - 0.38f * amount);
+    // Yellows turn towards orange, as a painter's would; merely darkened they look like mustard.
+    const float warmth = Clamp01(std::min(color.r, color.g) - color.b);
+    const Vec3 dimming = 0.38f + warmth * Vec3(-0.45f, 0.5f, 0.f);
+    const Vec3 deeper = glm::pow(Rgb(color), Vec3(1.f + 1.2f * amount)) * (1.f - dimming * amount);
     return {deeper.r, deeper.g, deeper.b, color.a};
 }
 

@@ -36,7 +36,9 @@ void PaintText(const Painter& painter, std::string_view text, const Box& box, co
     static const TextStyle plain;
     const TextStyle& style = format.style ? *format.style : plain;
     const Font& font = Font::BuiltIn();
-    const auto layout = TextLayout::Fit(font, text, format.fontSize, box.Size(), format.wrap, style.letterSpacing);
+    std::string shown(text);
+    std::ranges::replace(shown, '0', 'O');  // The font's zero has a dot in it, and reads as an eight once it is bold.
+    const auto layout = TextLayout::Fit(font, shown, format.fontSize, box.Size(), format.wrap, style.letterSpacing);
 
     const float pixel = 1.f / painter.PixelsPerUnit();
     const int size = std::max(ToInt(layout.fontSize / pixel + 0.5f), 1);
