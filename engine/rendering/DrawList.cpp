@@ -98,8 +98,8 @@ void DrawList::AddCaster(const Mesh& mesh, const Mat4& placement) {
     const Vec3 towardsSun = glm::inverse(glm::mat3(placement)) * _towardsSun;
     const auto base = std::uint32_t(_casters.vertices.size());
     const std::size_t indexCount = _casters.indices.size();
-    for (const Mesh::Face& face : mesh.faces) {
-        if (!face.castsShadow || glm::dot(face.normal, towardsSun) >= 0.f) continue;
+    for (const Mesh::Face& face : mesh.casters) {
+        if (glm::dot(face.normal, towardsSun) >= 0.f) continue;
         AddFan(_casters.indices, face.cornerCount,
                [&](std::uint32_t corner) { return base + mesh.corners[face.firstCorner + corner].point; });
     }

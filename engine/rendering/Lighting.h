@@ -8,9 +8,9 @@ namespace Engine {
 struct Light {
     /// The sun's height above the horizon and the heading in which it shines.
     Vec2 sunAngles{52.f, 50.f};
-    Color sun = Color::FromHex(0x80704e);
-    Color sky = Color::FromHex(0xa0aacb);
-    Color ground = Color::FromHex(0x8a8088);
+    Color sun = Color::FromHex(0x7a6a46);
+    Color sky = Color::FromHex(0xa6b0d2);
+    Color ground = Color::FromHex(0xaaa09e);
     Color background = Color::FromHex(0xa8dcf0);
     /// The distances from the camera at which the fog begins and at which it hides everything.
     Vec2 fog{45.f, 110.f};

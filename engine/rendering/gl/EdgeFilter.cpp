@@ -10,16 +10,18 @@ constexpr std::string_view FragmentShader = R"(
 uniform sampler2D picture;
 out vec4 color;
 void main() {
-    vec2 pixel = 1.0 / vec2(textureSize(picture, 0));
-    vec2 here = gl_FragCoord.xy * pixel;
-    vec2 rising = 0.5 * pixel;
-    vec2 falling = vec2(rising.x, -rising.y);
-    const vec4 brightness = vec4(0.3, 0.59, 0.11, 0.0);
-    float a = dot(texture(picture, here + rising) - texture(picture, here - rising), brightness);
-    float b = dot(texture(picture, here + falling) - texture(picture, here - falling), brightness);
-    vec2 edge = vec2(b - a, a + b);
-    vec2 along = edge / (length(edge) + 0.03) * pixel * 0.8;
-    color = 0.5 * (texture(picture, here + along) + texture(picture, here - along));
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    ivec2 low = max(here - 1, 0);
+    ivec2 high = min(here + 1, textureSize(picture, 0) - 1);
+    vec3 middle = texelFetch(picture, here, 0).rgb;
+    vec3 left = texelFetch(picture, ivec2(low.x, here.y), 0).rgb;
+    vec3 right = texelFetch(picture, ivec2(high.x, here.y), 0).rgb;
+    vec3 below = texelFetch(picture, ivec2(here.x, low.y), 0).rgb;
+    vec3 above = texelFetch(picture, ivec2(here.x, high.y), 0).rgb;
+    // A change from below to above is an edge that runs sideways, and the other way round.
+    vec2 along = vec2(dot(abs(above - below), vec3(1.0)), dot(abs(right - left), vec3(1.0)));
+    along *= 0.28 / (along.x + along.y + 0.05);
+    color = vec4(middle + along.x * (left + right - 2.0 * middle) + along.y * (below + above - 2.0 * middle), 1.0);
 })";
 
 }  // namespace

@@ -41,9 +41,11 @@ void main() {
 #if SHADOWS == 1
     color.rgb = mix(shaded, color.rgb, texture(shadowMap, mapPoint));
 #elif SHADOWS == 2
-    vec3 spread = vec3(0.5 / vec2(textureSize(shadowMap, 0)), 0.0);
-    float sun = texture(shadowMap, mapPoint + spread) + texture(shadowMap, mapPoint - spread);
-    color.rgb = mix(shaded, color.rgb, sun * 0.5);
+    vec3 texel = vec3(1.0 / vec2(textureSize(shadowMap, 0)), 0.0);
+    float sun = texture(shadowMap, mapPoint + texel * vec3(0.26, 0.97, 0.0)) +
+                texture(shadowMap, mapPoint + texel * vec3(0.71, -0.71, 0.0)) +
+                texture(shadowMap, mapPoint + texel * vec3(-0.97, -0.26, 0.0));
+    color.rgb = mix(shaded, color.rgb, sun / 3.0);
 #endif
     color.rgb = mix(color.rgb, fogColor * color.a, clamp(fog, 0.0, 1.0));
 })";

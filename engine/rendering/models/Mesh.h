@@ -31,14 +31,15 @@ struct Mesh {
         float offset;  ///< Of its plane along the normal.
         std::uint32_t firstCorner;
         std::uint32_t cornerCount;
-        float glow;  ///< How much of its colour it shows regardless of the light.
-        bool tinted;
-        bool castsShadow;
+        float glow = 0.f;  ///< How much of its colour it shows regardless of the light.
+        bool tinted = true;
     };
 
     std::vector<Vec3> points;
     std::vector<Corner> corners;
     std::vector<Face> faces;
+    /// The shape that its shadow has, which leaves out fine detail.
+    std::vector<Face> casters;
     Extent extent;
     /// The joint of the model that it moves with, or -1 for the model's root.
     int joint = -1;

@@ -21,39 +21,58 @@ float Blotches(Vec3 point) {
 
 void MeshCollector::Add(const ModelPart& part, const Mat4& placement, const Surface& surface, int joint) {
     RandomGenerator random(std::int64_t{part.seed} * 7919 + _partCount++);
-    std::vector<Polygon> polygons = MakeShape(part, random);
+    const std::vector<Polygon> polygons = MakeShape(part, random);
+    const bool casts = surface.castsShadow && !part.ground;
+    const std::vector<Polygon> shadowShape = casts ? MakeShadowShape(part) : std::vector<Polygon>();
+    const auto pileOf = [&](const Polygon& polygon) -> Pile& {
+        return PileFor(placement * Vec4(polygon[0], 1.f), joint, surface.top.a);
+    };
     Extent extent;
     for (const Polygon& polygon : polygons) {
         for (const Vec3& point : polygon) extent.Include(point);
     }
-    const bool isMirrored = glm::determinant(glm::mat3(placement)) < 0.f;
 
-    Polygon placed;
-    for (Polygon& polygon : polygons) {
-        if (isMirrored) std::ranges::reverse(polygon);
-        placed.clear();
-        for (const Vec3& point : polygon) placed.emplace_back(placement * Vec4(point, 1.f));
-        const Vec3 area = AreaVector(placed);
-        if (SquaredLength(area) < 1e-16f) continue;
+    for (const Polygon& polygon : polygons) {
+        Pile& pile = pileOf(polygon);
+        auto face = AddCorners(pile, polygon, placement);
+        if (!face) continue;
+        face->glow = surface.glow;
+        face->tinted = surface.tinted;
+        pile.mesh.faces.push_back(*face);
+        if (casts && shadowShape.empty()) pile.mesh.casters.push_back(*face);
 
-        Pile& pile = PileFor(placed[0], joint, surface.top.a);
-        const Vec3 normal = glm::normalize(area);
-        pile.mesh.faces.push_back({normal, glm::dot(normal, placed[0]), std::uint32_t(pile.mesh.corners.size()),
-                                   std::uint32_t(placed.size()), surface.glow, surface.tinted,
-                                   surface.castsShadow && !part.ground});
         const float brightness = surface.brightness * (1.f + random.Range(-surface.vary, surface.vary));
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            const float up =
-                part.ground ? Blotches(placed[i]) : (polygon[i].y - extent.min.y) / std::max(extent.Size().y, 1e-6f);
-            pile.mesh.corners.push_back(
-                {pile.IndexOf(placed[i]), Rgb(Lerp(surface.bottom, surface.top, up)) * brightness});
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            Mesh::Corner& corner = pile.mesh.corners[face->firstCorner + i];
+            const float up = part.ground ? Blotches(pile.mesh.points[corner.point])
+                                         : (polygon[i].y - extent.min.y) / std::max(extent.Size().y, 1e-6f);
+            corner.color = Rgb(Lerp(surface.bottom, surface.top, up)) * brightness;
         }
     }
+    for (const Polygon& polygon : shadowShape) {
+        Pile& pile = pileOf(polygon);
+        if (const auto face = AddCorners(pile, polygon, placement)) pile.mesh.casters.push_back(*face);
+    }
+}
+
+std::optional<Mesh::Face> MeshCollector::AddCorners(Pile& pile, const Polygon& polygon, const Mat4& placement) {
+    Polygon placed;
+    for (const Vec3& point : polygon) placed.emplace_back(placement * Vec4(point, 1.f));
+    const Vec3 area = AreaVector(placed);
+    if (SquaredLength(area) < 1e-16f) return std::nullopt;
+
+    const bool isMirrored = glm::determinant(glm::mat3(placement)) < 0.f;
+    const Vec3 normal = glm::normalize(isMirrored ? -area : area);
+    const auto firstCorner = std::uint32_t(pile.mesh.corners.size());
+    for (const Vec3& point : placed) pile.mesh.corners.push_back({pile.IndexOf(point), {}});
+    return Mesh::Face{normal, glm::dot(normal, placed[0]), firstCorner, std::uint32_t(placed.size())};
 }
 
 std::vector<Mesh> MeshCollector::Take() {
     std::vector<Mesh> meshes;
-    for (auto& [key, pile] : _piles) meshes.push_back(std::move(pile.mesh));
+    for (auto& [key, pile] : _piles) {
+ if (!pile.mesh.points.empty()) meshes.push_back(std::move(pile.mesh));
+}
     _piles.clear();
     return meshes;
 }

@@ -37,6 +37,8 @@ private:
         std::unordered_map<Vec3, std::uint32_t, PointHash> indices;
     };
 
+    /// Adds the polygon's corners, as yet without colours, and returns its face; none when it has no area.
+    static std::optional<Mesh::Face> AddCorners(Pile& pile, const Polygon& polygon, const Mat4& placement);
     Pile& PileFor(Vec3 place, int joint, float opacity);
 
     std::map<std::tuple<int, float, int, int>, Pile> _piles;

@@ -195,6 +195,12 @@ std::vector<Polygon> MakeShape(const ModelPart& part, RandomGenerator& random) {
     return {};
 }
 
+std::vector<Polygon> MakeShadowShape(const ModelPart& part) {
+    constexpr float FineBevel = 0.08f;
+    if (!part.box || part.bevel <= 0.f || part.bevel > FineBevel) return {};
+    return Loft(Tapered(Box(glm::max(*part.box - part.bevel, *part.box / 2.f), 0.f), part.taper, part.lean));
+}
+
 Vec3 AreaVector(const Polygon& polygon) {
     Vec3 sum(0.f);
     for (std::size_t i = 2; i < polygon.size(); ++i) {

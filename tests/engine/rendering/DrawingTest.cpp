@@ -1,0 +1,151 @@
+#include "engine/cameras/Camera.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/rendering/Graphics.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/ModelIcon.h"
+#include "engine/rendering/Overlay.h"
+#include "engine/rendering/Quality.h"
+#include "engine/rendering/TrailRenderer.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+struct OverlayPainter final : Module {
+    void Run(Phase phase) override {
+        if (phase == Phase::Draw && Graphics::IsDrawingFrame()) paint(Overlay::Current());
+    }
+
+    std::function<void(Overlay&)> paint;
+};
+
+MATCHER_P3(IsRgb, red, green, blue, "") {
+    *result_listener << fmt::format("which is {} {} {}", arg.r, arg.g, arg.b);
+    return glm::distance(Rgb(arg), Vec3(red, green, blue)) < 0.03f;
+}
+
+/// Looks straight down on a white floor. The light is half sun and half sky, and a floating block shades (0, 0, 3).
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        AddContent(R"(
+            Model Floor: {parts: [{ground: 10}]}
+            Model Block: {parts: [{box: [2, 0.2, 2], color: "#ffff00"}]}
+            Material Glass: {color: "#ff000080", unlit: true}
+            ParticleEffect Dot: {burst: 1, size: 2, colors: ["#00ff00"]}
+            Template Dot: {position: [-3, 1, 0], ParticleSystem: {effect: Dot}}
+            Template Comet: {position: [3, 1, -3], TrailRenderer: {time: 1, width: 1, color: "#ff00ff"}}
+            Scene Yard:
+              Camera: {position: [0, 20, 0], rotation: [90, 0, 0], Camera: {}}
+              Light: {Lighting: {sunAngles: [45, 0], sun: "#b4b4b4", sky: "#808080", background: "#0000ff"}}
+              Floor: {MeshRenderer: {model: Floor}}
+              Block: {position: [0, 3, 0], MeshRenderer: {model: Block}}
+        )");
+        Graphics::Open({.mode = GraphicsMode::Offscreen, .size = {120, 160}, .drawsEveryFrame = false});
+        runtime->Start("Yard");
+    }
+
+    void Draw() {
+        Graphics::RequestScreenshot([this](const Texture& shot) { picture = Texture::Decode(shot.EncodePng()).texture; });
+        RunFrames();
+    }
+    Color AtPixel(Vec2 screen) const { return picture->PixelAt(int(screen.x), picture->Height() - 1 - int(screen.y)); }
+    Color At(Vec3 world) const { return AtPixel(Camera::Main()->WorldToScreenPoint(world)); }
+
+    std::shared_ptr<Texture> picture;
+};
+
+TEST_F(DrawingTest, ThePictureShowsLitModelsAndFromMediumQualityUpTheirShadows) {
+    for (int level = 0; level < Quality::LevelCount(); ++level) {
+        SCOPED_TRACE(level);
+        Quality::SetLevel(level);
+        Camera::Main()->SetAntialiasing(AntialiasingMode(level));
+        Draw();
+        EXPECT_THAT(At({0, 3, 0}), IsRgb(1, 1, 0));
+        EXPECT_THAT(At({0, 0, -3}), IsRgb(1, 1, 1));
+        EXPECT_THAT(At({0, 0, 8}), IsRgb(0, 0, 1));
+        const float shaded = level == 0 ? 1.f : 0.5f;
+        EXPECT_THAT(At({0, 0, 3}), IsRgb(shaded, shaded, shaded));
+    }
+}
+
+TEST_F(DrawingTest, ARendererTakesAColourAMaterialAndMayBeHidden) {
+    auto& block = Scene::FindByName("Block")->Get<MeshRenderer>();
+    block.SetColor(Color::FromHex(0x00ffff));
+    Draw();
+    EXPECT_THAT(At({0, 3, 0}), IsRgb(0, 1, 0));
+
+    block.SetColor({});
+    block.SetMaterial(Content::Load<Material>("Glass"));
+    Draw();
+    EXPECT_THAT(At({0, 3, 0}), IsRgb(1, 0.5, 0.5));
+
+    block.SetEnabled(false);
+    Draw();
+    EXPECT_THAT(At({0, 3, 0}), IsRgb(1, 1, 1));
+}
+
+TEST_F(DrawingTest, ParticlesAndTrailsAreSeenAfterFramesThatWereNotDrawn) {
+    Template<>("Dot").Instantiate();
+    auto& comet = Template<TrailRenderer>("Comet").Instantiate();
+    for (int step = 1; step <= 6; ++step) {
+        RunFrames();
+        comet.SetEmitting(step != 3 && step != 4);
+        comet.Object().SetPosition({3, 1, float(step) - 3});
+    }
+    Draw();
+    EXPECT_THAT(At({-3, 1, 0}), IsRgb(0, 1, 0));
+    EXPECT_THAT(At({3, 1, -2}), IsRgb(1, 0, 1));
+    EXPECT_THAT(At({3, 1, 0.5f}), IsRgb(1, 1, 1));
+    EXPECT_THAT(At({3, 1, 2.5f}), IsRgb(1, 0, 1));
+
+    RunFor(1.1);
+    Draw();
+    EXPECT_THAT(At({-3, 1, 0}), IsRgb(1, 1, 1));
+    EXPECT_THAT(At({3, 1, -2}), IsRgb(1, 1, 1));
+}
+
+TEST_F(DrawingTest, TheOverlayIsClippedAndFollowsChangesToItsTextures) {
+    Texture mask(1, 2, PixelFormat::Alpha);
+    const std::uint8_t opaque[] = {255};
+    mask.Write(0, 0, 1, 1, opaque);
+    int paintings = 0;
+    ModuleOf<OverlayPainter>().paint = [&](Overlay& overlay) {
+        ++paintings;
+        overlay.AddRectangle(nullptr, {0, 0}, Screen::Size(), Color::FromHex(0x000000));
+        overlay.SetClip(OverlayClip{{0, 0}, {60, 160}});
+        overlay.AddRectangle(&mask, {0, 0}, Screen::Size(), Color::FromHex(0xff0000));
+    };
+    Draw();
+    EXPECT_THAT(AtPixel({30, 150}), IsRgb(1, 0, 0));
+    EXPECT_THAT(AtPixel({90, 150}), IsRgb(0, 0, 0));
+    EXPECT_THAT(AtPixel({30, 10}), IsRgb(0, 0, 0));
+
+    mask.Write(0, 1, 1, 1, opaque);
+    RunFrames(3);
+    Draw();
+    EXPECT_THAT(AtPixel({30, 10}), IsRgb(1, 0, 0));
+    EXPECT_EQ(paintings, 2);
+}
+
+TEST_F(DrawingTest, AnIconShowsItsModelOnATransparentGround) {
+    const auto icon = RenderIcon(Content::Load<Model>("Block"), {.size = 32});
+    const Color middle = icon->PixelAt(16, 16);
+    EXPECT_EQ(middle.a, 1.f);
+    EXPECT_GT(middle.g, middle.b + 0.5f);
+    EXPECT_EQ(icon->PixelAt(16, 1).a, 0.f);
+}
+
+TEST_F(DrawingTest, ATinyScreenAnObjectScaledToNothingAndALevelOutOfRangeDoNoHarm) {
+    Screen::SetSize(0, 0);
+    Scene::FindByName("Block")->SetLocalScale(0.f);
+    Quality::SetLevel(-1);
+    EXPECT_EQ(Quality::Current().name, "Low");
+    Quality::SetLevel(99);
+    EXPECT_EQ(Quality::Current().name, "High");
+    Draw();
+    EXPECT_THAT(AtPixel({0, 0}), IsRgb(1, 1, 1));
+}
+
+}  // namespace
+}  // namespace Engine
