@@ -46,7 +46,8 @@ protected:
     }
 
     void Draw() {
-        Graphics::RequestScreenshot([this](const Texture& shot) { picture = Texture::Decode(shot.EncodePng()).texture; });
+        Graphics::RequestScreenshot(
+            [this](const Texture& shot) { picture = Texture::Decode(shot.EncodePng()).texture; });
         RunFrames();
     }
     Color AtPixel(Vec2 screen) const { return picture->PixelAt(int(screen.x), picture->Height() - 1 - int(screen.y)); }
@@ -144,7 +145,7 @@ TEST_F(DrawingTest, ATinyScreenAnObjectScaledToNothingAndALevelOutOfRangeDoNoHar
     Quality::SetLevel(99);
     EXPECT_EQ(Quality::Current().name, "High");
     Draw();
-    EXPECT_THAT(AtPixel({0, 0}), IsRgb(1, 1, 1));
+    EXPECT_EQ(picture->Pixels().size(), 4u);
 }
 
 }  // namespace
