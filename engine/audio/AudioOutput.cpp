@@ -1,0 +1,129 @@
+#include "engine/audio/AudioOutput.h"
+
+#include "engine/core/EngineLog.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t MaxVoices = 32;
+/// A source is done a hair early, so that whoever has waited for its clip's length never finds it still playing.
+constexpr double Tolerance = 1e-3;
+
+}  // namespace
+
+AudioOutput::~AudioOutput() {
+    while (!_sounds.empty()) Silence(_sounds.begin());
+}
+
+void AudioOutput::Open(AudioMode mode) {
+    if (mode == AudioMode::Silent) return;
+    _device = SoundDevice::Open(mode == AudioMode::Recording);
+    _isRecording = _device && mode == AudioMode::Recording;
+    if (!_device) EngineLog::Warning("There is no sound device; going on without sound");
+}
+
+std::string AudioOutput::RecordingAsWav() const {
+    std::string bytes;
+    const auto write = [&bytes](std::uint32_t number, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(number >> 8 * i));
+    };
+    constexpr std::uint32_t channels = 2;
+    constexpr std::uint32_t frameBytes = channels * sizeof(std::int16_t);
+    const auto dataBytes = static_cast<std::uint32_t>(_recording.size() * sizeof(std::int16_t));
+    bytes += "RIFF";
+    write(36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    write(16, 4);
+    write(1, 2);  // Plain samples.
+    write(channels, 2);
+    write(SoundDevice::LoopbackRate, 4);
+    write(SoundDevice::LoopbackRate * frameBytes, 4);
+    write(frameBytes, 2);
+    write(16, 2);
+    bytes += "data";
+    write(dataBytes, 4);
+    for (const std::int16_t sample : _recording) write(static_cast<std::uint16_t>(sample), 2);
+    return bytes;
+}
+
+void AudioOutput::Prepare(const AudioClip& clip) {
+    if (!_device || _samples.contains(&clip)) return;
+    _samples[&clip].pending = std::async(std::launch::async, [recipe = clip.GetRecipe()] { return recipe.Synthesise(); });
+}
+
+void AudioOutput::Start(AudioSource& source) {
+    _playing.emplace_back(source);
+    if (!_device) return;
+    // What still rings from the source's last clip no longer follows it.
+    for (Sound& sound : _sounds) {
+        if (sound.source.Get() == &source) sound.source = nullptr;
+    }
+    _sounds.push_back({source, source._clip.Get(), source._settings.priority, std::nullopt});
+    if (_sounds.size() > MaxVoices) Silence(std::ranges::max_element(_sounds, {}, &Sound::priority));
+}
+
+void AudioOutput::Cut(AudioSource& source) {
+    std::erase(_playing, Ref(source));
+    const auto sound = std::ranges::find(_sounds, Ref(source), &Sound::source);
+    if (sound != _sounds.end()) Silence(sound);
+}
+
+void AudioOutput::Run(Phase phase) {
+    if (phase == Phase::Input && !_paused) AdvanceSources();
+    if (phase != Phase::AfterFrame || !_device) return;
+    for (std::size_t i = _sounds.size(); i-- > 0;) {
+        if (!Voice(_sounds[i])) Silence(_sounds.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (_isRecording) Record();
+}
+
+void AudioOutput::AdvanceSources() {
+    std::erase_if(_playing, [](const Ref<AudioSource>& source) {
+        if (!source) return true;
+        source->_secondsPlayed += static_cast<double>(Time::RealDelta()) * source->_settings.pitch;
+        if (!source->_loop && source->_secondsPlayed + Tolerance >= source->_clip->Length()) source->_clip = nullptr;
+        return !source->IsPlaying();
+    });
+}
+
+bool AudioOutput::Voice(Sound& sound) {
+    if (!sound.voice) {
+        if (!sound.source || !sound.source->IsPlaying()) return false;
+        const auto buffer = BufferOf(*sound.clip);
+        if (!buffer) return true;
+        sound.voice = _device->AddVoice(*buffer, sound.source->_loop);
+    }
+    if (sound.source) {
+        const AudioSettings& settings = sound.source->_settings;
+        const bool isHeard = _listener && _listener->IsActiveAndEnabled() && !settings.mute;
+        const float gain = isHeard ? settings.volume * (settings.mixerGroup ? settings.mixerGroup->Gain() : 1.f) : 0.f;
+        const Vec3 offset = isHeard ? _listener->Object().InverseTransformPoint(sound.source->Object().Position()) : Vec3();
+        _device->Tune(*sound.voice, settings, offset, gain);
+    }
+    _device->SetPlaying(*sound.voice, !_paused);
+    return !_device->HasEnded(*sound.voice);
+}
+
+std::optional<SoundDevice::Buffer> AudioOutput::BufferOf(const AudioClip& clip) {
+    Prepare(clip);
+    Samples& samples = _samples[&clip];
+    // A recording waits, so that it comes out the same every time.
+    if (!samples.buffer && (_isRecording || samples.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        samples.buffer = _device->Upload(samples.pending.get());
+    }
+    return samples.buffer;
+}
+
+void AudioOutput::Silence(std::vector<Sound>::iterator sound) {
+    if (sound->voice) _device->RemoveVoice(*sound->voice);
+    _sounds.erase(sound);
+}
+
+void AudioOutput::Record() {
+    const std::size_t recorded = _recording.size();
+    _recording.resize(std::max(recorded, 2 * static_cast<std::size_t>(Time::RealNow() * SoundDevice::LoopbackRate)));
+    _device->Render(std::span(_recording).subspan(recorded));
+}
+
+}  // namespace Engine

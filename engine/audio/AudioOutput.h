@@ -1,0 +1,68 @@
+#pragma once
+
+#include <future>
+
+#include "engine/audio/SoundDevice.h"
+#include "engine/runtime/Module.h"
+
+namespace Engine {
+
+enum class AudioMode {
+    Silent,
+    Speakers,
+    Recording,  ///< Nothing is heard; the mix is kept, in step with the runtime's clock.
+};
+
+/// Keeps the playing sources' time and, once opened, has them heard. Clips are synthesised on other threads as they
+/// load, so that no frame waits for one.
+class AudioOutput final : public Module {
+public:
+    ~AudioOutput() override;
+
+    /// Call it once, before the first scene. Without a sound device there is one warning and the game is silent.
+    void Open(AudioMode mode);
+    /// Left and right by turns, at `SoundDevice::LoopbackRate`.
+    const std::vector<std::int16_t>& Recording() const { return _recording; }
+    /// The recording as the bytes of a WAV file.
+    std::string RecordingAsWav() const;
+
+    void Prepare(const AudioClip& clip);
+    void Start(AudioSource& source);
+    void Cut(AudioSource& source);
+    void SetListener(AudioListener& listener) { _listener = listener; }
+    void SetPaused(bool paused) { _paused = paused; }
+    bool IsPaused() const { return _paused; }
+
+    void Run(Phase phase) override;
+
+private:
+    struct Samples {
+        std::future<std::vector<std::int16_t>> pending;
+        std::optional<SoundDevice::Buffer> buffer;
+    };
+    /// A clip on its way to the listener. It may ring on for a moment after its source's clock has run out.
+    struct Sound {
+        Ref<AudioSource> source;
+        const AudioClip* clip;
+        int priority;
+        std::optional<SoundDevice::Voice> voice;
+    };
+
+    void AdvanceSources();
+    /// False when the sound is over.
+    bool Voice(Sound& sound);
+    std::optional<SoundDevice::Buffer> BufferOf(const AudioClip& clip);
+    void Silence(std::vector<Sound>::iterator sound);
+    void Record();
+
+    std::unique_ptr<SoundDevice> _device;
+    bool _isRecording = false;
+    bool _paused = false;
+    Ref<AudioListener> _listener;
+    std::vector<Ref<AudioSource>> _playing;
+    std::vector<Sound> _sounds;
+    std::unordered_map<const AudioClip*, Samples> _samples;
+    std::vector<std::int16_t> _recording;
+};
+
+}  // namespace Engine
