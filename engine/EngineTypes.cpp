@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/cameras/CameraTypes.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/particles/ParticleTypes.h"
@@ -19,6 +20,7 @@ void RegisterEngineTypes() {
     RegisterCameraTypes();
     RegisterParticleTypes();
     RegisterAnimationTypes();
+    RegisterAudioTypes();
     RegisterUiTypes();
 }
 

@@ -1,11 +1,23 @@
 #include "foundation/FoundationTypes.h"
 
+#include "foundation/ads/AdsManager.h"
+#include "foundation/analytics/EventsManager.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/audio/AudioShooter.h"
+#include "foundation/audio/MusicPlayer.h"
 #include "foundation/core/EventChannels.h"
+#include "foundation/pooling/PrefabPool.h"
+#include "foundation/utilities/EffectorBillboard.h"
+#include "foundation/utilities/ParticleSystemExtensions.h"
 
 namespace HarnodLib {
 
 void RegisterFoundationTypes() {
     Types::Register<VoidEventChannel, BoolEventChannel, IntEventChannel, StringEventChannel>();
+    Types::Register<AudioInfo, AudioConfig, AudioEventChannel, ChangeVolumesEventChannel, AudioEmitter, AudioManager,
+                    MusicPlayer, AudioShooter>();
+    Types::Register<PoolChannel, PrefabPool, AutoDestroyPSObject, EffectorBillboard>();
+    Types::Register<AdsManager, EventsManager>();
 }
 
 }  // namespace HarnodLib

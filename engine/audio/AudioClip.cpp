@@ -10,8 +10,9 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
         .Field("peak", &AudioClip::_peak)
         .Field("echoBeats", &AudioClip::_echoBeats)
         .Field("echoVolume", &AudioClip::_echoVolume)
-        .Check([](const AudioClip& self) { return self._tempo > 0.f && self._echoBeats >= 0.f && self._echoVolume < 1.f; },
-               "the tempo must be above 0, and an echo must come later and fade");
+        .Check(
+            [](const AudioClip& self) { return self._tempo > 0.f && self._echoBeats >= 0.f && self._echoVolume < 1.f; },
+            "the tempo must be above 0, and an echo must come later and fade");
 }
 
 void AudioClip::OnLoad() {

@@ -49,7 +49,8 @@ std::string AudioOutput::RecordingAsWav() const {
 
 void AudioOutput::Prepare(const AudioClip& clip) {
     if (!_device || _samples.contains(&clip)) return;
-    _samples[&clip].pending = std::async(std::launch::async, [recipe = clip.GetRecipe()] { return recipe.Synthesise(); });
+    _samples[&clip].pending =
+        std::async(std::launch::async, [recipe = clip.GetRecipe()] { return recipe.Synthesise(); });
 }
 
 void AudioOutput::Start(AudioSource& source) {
@@ -98,7 +99,8 @@ bool AudioOutput::Voice(Sound& sound) {
         const AudioSettings& settings = sound.source->_settings;
         const bool isHeard = _listener && _listener->IsActiveAndEnabled() && !settings.mute;
         const float gain = isHeard ? settings.volume * (settings.mixerGroup ? settings.mixerGroup->Gain() : 1.f) : 0.f;
-        const Vec3 offset = isHeard ? _listener->Object().InverseTransformPoint(sound.source->Object().Position()) : Vec3();
+        const Vec3 offset =
+            isHeard ? _listener->Object().InverseTransformPoint(sound.source->Object().Position()) : Vec3();
         _device->Tune(*sound.voice, settings, offset, gain);
     }
     _device->SetPlaying(*sound.voice, !_paused);
@@ -109,7 +111,8 @@ std::optional<SoundDevice::Buffer> AudioOutput::BufferOf(const AudioClip& clip) 
     Prepare(clip);
     Samples& samples = _samples[&clip];
     // A recording waits, so that it comes out the same every time.
-    if (!samples.buffer && (_isRecording || samples.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+    if (!samples.buffer &&
+        (_isRecording || samples.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
         samples.buffer = _device->Upload(samples.pending.get());
     }
     return samples.buffer;

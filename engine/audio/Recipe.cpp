@@ -17,7 +17,8 @@ float ReadPitch(std::string_view name, const ContentNode& where) {
     constexpr std::string_view scale = "C D EF G A B";
     const std::size_t letter = name.empty() ? std::string_view::npos : scale.find(name[0]);
     const int accidental = name.size() < 2 ? 0 : (name[1] == '#') - (name[1] == 'b');
-    const auto octave = letter == std::string_view::npos ? std::nullopt : ParseNumber<int>(name.substr(accidental ? 2 : 1));
+    const auto octave =
+        letter == std::string_view::npos ? std::nullopt : ParseNumber<int>(name.substr(accidental ? 2 : 1));
     if (!octave || *octave < 0 || *octave > 9) where.Fail(fmt::format("'{}' is not a note", name));
     const int aboveConcertPitch = static_cast<int>(letter) + accidental + 12 * *octave - 57;
     return 440.f * std::exp2(static_cast<float>(aboveConcertPitch) / 12.f);
@@ -31,7 +32,8 @@ Phrase ReadPhrase(const ContentNode& node) {
         if (word == "-") {
             for (Phrase::Note& note : phrase.notes) note.steps += note.firstStep + note.steps == phrase.steps;
         } else if (word != ".") {
-            for (const std::string_view name : Split(word, '+')) phrase.notes.push_back({phrase.steps, 1, ReadPitch(name, node)});
+            for (const std::string_view name : Split(word, '+'))
+                phrase.notes.push_back({phrase.steps, 1, ReadPitch(name, node)});
         }
         ++phrase.steps;
     }

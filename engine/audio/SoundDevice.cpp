@@ -71,7 +71,8 @@ SoundDevice::~SoundDevice() {
 SoundDevice::Buffer SoundDevice::Upload(std::span<const std::int16_t> samples) {
     ALuint& buffer = _handles->buffers.emplace_back();
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()), Recipe::SampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                 Recipe::SampleRate);
     return Buffer{buffer};
 }
 
