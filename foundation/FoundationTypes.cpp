@@ -7,6 +7,8 @@
 #include "foundation/audio/MusicPlayer.h"
 #include "foundation/core/EventChannels.h"
 #include "foundation/pooling/PrefabPool.h"
+#include "foundation/settings/QualityAdjustment.h"
+#include "foundation/settings/UiSettings.h"
 #include "foundation/utilities/EffectorBillboard.h"
 #include "foundation/utilities/ParticleSystemExtensions.h"
 
@@ -17,6 +19,7 @@ void RegisterFoundationTypes() {
     Types::Register<AudioInfo, AudioConfig, AudioEventChannel, ChangeVolumesEventChannel, AudioEmitter, AudioManager,
                     MusicPlayer, AudioShooter>();
     Types::Register<PoolChannel, PrefabPool, AutoDestroyPSObject, EffectorBillboard>();
+    Types::Register<SettingsData, ExtraQualitySettingsData, QualityAdjustment, UpdateCameraRendering, UiSettings, UiToggle>();
     Types::Register<AdsManager, EventsManager>();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/layout/CanvasGroup.h"
 #include "foundation/core/SingletonBehaviour.h"
-#include "foundation/sound/AudioInfo.h"
+#include "foundation/audio/AudioInfo.h"
 #include "game/hud/HudEventsChannel.h"
 #include "game/hud/widgets/UIProgressBar.h"
 

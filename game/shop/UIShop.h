@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/sound/AudioInfo.h"
+#include "foundation/audio/AudioInfo.h"
 #include "game/hud/HudEventsChannel.h"
 #include "game/shop/UIShopItem.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "foundation/sound/AudioEventChannel.h"
+#include "foundation/audio/AudioEventChannel.h"
 #include "game/hud/HudEventsChannel.h"
 
 namespace Tarnwick {

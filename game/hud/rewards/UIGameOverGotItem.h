@@ -3,7 +3,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/UiParticles.h"
-#include "foundation/sound/AudioInfo.h"
+#include "foundation/audio/AudioInfo.h"
 #include "game/hud/HudEventsChannel.h"
 #include "game/hud/widgets/UIAnimatedProgressBar.h"
 #include "game/shop/ItemShopData.h"

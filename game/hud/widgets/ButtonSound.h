@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/widgets/Button.h"
-#include "game/managers/GameManager.h"
+#include "game/core/GameManager.h"
 
 namespace Tarnwick {
 
