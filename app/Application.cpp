@@ -20,6 +20,7 @@ Application::Application(ApplicationOptions options)
     : _options(std::move(options)), _runtime(RuntimeOptionsFor(_options)) {
     RegisterTypes();
     Engine::Graphics::Open(_options.graphics);
+    Engine::ModuleOf<Engine::AudioOutput>().Open(_options.audio);
 }
 
 void Application::Start() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/runtime/Runtime.h"
 
@@ -14,6 +15,7 @@ struct ApplicationOptions {
     std::filesystem::path deviceFile;
     std::string firstScene = "Boot";
     Engine::GraphicsOptions graphics;
+    Engine::AudioMode audio = Engine::AudioMode::Silent;
     /// None for the real clock. With one, the program counts as running in batch mode.
     std::optional<Engine::SimulatedClock> simulatedClock;
 };

@@ -31,7 +31,8 @@ glm::ivec2 ParseWindowSize(const std::string& text) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-    Tarnwick::ApplicationOptions options{.graphics = {.mode = Engine::GraphicsMode::Window}};
+    Tarnwick::ApplicationOptions options{.graphics = {.mode = Engine::GraphicsMode::Window},
+                                         .audio = Engine::AudioMode::Speakers};
     CLI::App commandLine("Carry bricks, build walls and turrets, and hold off the zombies.", "tarnwick");
     commandLine.add_option("--data-dir", options.dataFolder, "Where progress is kept [$XDG_DATA_HOME/tarnwick]")
         ->type_name("DIR");
