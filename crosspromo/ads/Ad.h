@@ -1,0 +1,25 @@
+#pragma once
+
+#include "crosspromo/queues/AdData.h"
+
+namespace Nembril::CrossPromo {
+
+/// What the ads of all four units share.
+class Ad : public IAd, public std::enable_shared_from_this<Ad> {
+protected:
+    Ad(AdUnit unit, DisplayedAdInfo info) : _currentlyDisplayedAdInfo(std::move(info)), _unit(unit) {}
+
+    AdUnit Unit() const { return _unit; }
+    /// For a destroyed ad this throws or is false, as the exception policy says.
+    bool CanBeUsed() const;
+    void ExecuteImpression() const;
+    static void LogClickFailure(const std::exception& failure);
+
+    DisplayedAdInfo _currentlyDisplayedAdInfo;
+    bool _isDestroyed = false;
+
+private:
+    AdUnit _unit;
+};
+
+}  // namespace Nembril::CrossPromo
