@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "framework/Framework.h"
+
 namespace Tarnwick {
 namespace {
 
@@ -18,6 +20,7 @@ void RegisterTypes() {}
 
 Application::Application(ApplicationOptions options)
     : _options(std::move(options)), _runtime(RuntimeOptionsFor(_options)) {
+    Nembril::InstallFramework(_runtime);
     RegisterTypes();
     Engine::Graphics::Open(_options.graphics);
     Engine::ModuleOf<Engine::AudioOutput>().Open(_options.audio);

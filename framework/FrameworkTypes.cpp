@@ -7,6 +7,7 @@
 #include "framework/host/ComponentWatcher.h"
 #include "framework/host/HostObjectService.h"
 #include "framework/input/InputService.h"
+#include "framework/json/schema/Schema.h"
 #include "framework/log/config/LoggerConfiguratorService.h"
 #include "framework/modules/IAssetsService.h"
 #include "framework/modules/IDataService.h"
@@ -23,6 +24,7 @@ void RegisterFrameworkTypes() {
                     SmartProperty<bool>>();
     Types::Register<IExternalUpdateController, IExternalUpdateNotifier, ServicesFacadeConfigNode, DiagnosticsConfig,
                     PluginsRemoteHandlerConfig, PluginsRemoteConfigHandler>();
+    Types::Register<ArraySchemaTypeDefinition, ComplexSchemaTypeDefinition, EnumSchemaTypeDefinition>();
     Types::Register<EngineLogOutput, ConsoleOutput, LoggerConfiguratorConfigNode, LoggerConfiguratorOutputLoader>();
     Types::Register<LogEvents, LocalizationCommands, LocaleCommands, DataCommands, LanguageParam,
                     SetStringPropertyParam, SetBoolPropertyParam>();

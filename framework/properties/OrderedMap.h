@@ -12,6 +12,8 @@ namespace Nembril {
 template <class T>
 class OrderedMap {
 public:
+    using key_type = std::string;
+    using mapped_type = T;
     using Entry = std::pair<std::string, T>;
 
     const T* Find(std::string_view key) const {
@@ -36,6 +38,12 @@ public:
             Index(_entries.size() - 1);
         }
         return true;
+    }
+
+    /// Adds the key when it is missing.
+    T& operator[](std::string_view key) {
+        Add(key, T());
+        return const_cast<T&>(*Find(key));
     }
 
     bool Remove(std::string_view key) {

@@ -1,0 +1,97 @@
+#include "framework/localization/LocalizedText.h"
+
+#include "framework/Core.h"
+#include "framework/modules/ILocalizationService.h"
+
+namespace Nembril {
+
+using Formerly = FormerlySerializedAsAttribute;
+
+void LocalizedEntry::Describe(TypeBuilder<LocalizedEntry>& type) {
+    type.Field("isValueLocalizedStringKey", &LocalizedEntry::isValueLocalizedStringKey, Formerly{{"isLocaleKey"}})
+        .Field("localizedStringKey", &LocalizedEntry::localizedStringKey, Formerly{{"localeKey"}})
+        .Field("rawString", &LocalizedEntry::rawString);
+}
+
+void LocalizedEntry::Set(std::string text, bool isKey) {
+    isValueLocalizedStringKey = isKey;
+    (isKey ? localizedStringKey : rawString) = std::move(text);
+}
+
+std::string LocalizedEntry::GetTranslatedString() const {
+    const ILocalizationService* localization = Core::Localization();
+    if (!localization || !isValueLocalizedStringKey) return Untranslated();
+    return localization->TryGetString(localizedStringKey).value_or("");
+}
+
+void LocalizedText::Describe(TypeBuilder<LocalizedText>& type) {
+    type.Field("localizedEntry", &LocalizedText::_localizedEntry, Formerly{{"labelText"}})
+        .Field("localizedTextParams", &LocalizedText::_localizedTextParams, Formerly{{"labelTextParams"}});
+}
+
+const std::string& LocalizedText::Value() {
+    if (_isDirty) UpdateValue();
+    return _value;
+}
+
+std::vector<std::string> LocalizedText::Parameters() const {
+    std::vector<std::string> values;
+    for (const LocalizedEntry& parameter : _localizedTextParams) values.push_back(parameter.GetTranslatedString());
+    return values;
+}
+
+void LocalizedText::UpdateValue() {
+    const ILocalizationService* localization = Core::Localization();
+    const std::string& text = _localizedEntry.Untranslated();
+    const bool isKey = _localizedEntry.isValueLocalizedStringKey;
+    if (!localization) {
+        _value = text;
+    } else if (_localizedTextParams.empty()) {
+        _value = isKey ? localization->GetString(text) : text;
+    } else {
+        _value = isKey ? localization->GetStringFormat(text, Parameters()) : FormatList(text, Parameters());
+    }
+    _isDirty = false;
+    ValueUpdated.Raise();
+}
+
+void LocalizedText::SetLocalizedStringKey(std::optional<std::string> key) {
+    if (!key) Log::Warning("Setting null reference as a key. Make sure this was intended!");
+    _localizedEntry.Set(std::move(key).value_or(""), true);
+    MarkDirty();
+}
+
+void LocalizedText::SetRawString(std::optional<std::string> text) {
+    if (!text) Log::Warning("Setting null reference as a text. Make sure this was intended!");
+    _localizedEntry.Set(std::move(text).value_or(""), false);
+    MarkDirty();
+}
+
+void LocalizedText::SetParameter(int index, std::string text, bool isKey) {
+    if (index < 0) {
+        Exceptions::Throw(std::invalid_argument("Index has to be greater than 0"));
+        return;
+    }
+    const auto position = static_cast<std::size_t>(index);
+    if (position >= _localizedTextParams.size()) _localizedTextParams.resize(position + 1);
+    _localizedTextParams[position].Set(std::move(text), isKey);
+    MarkDirty();
+}
+
+void LocalizedText::SetParameters(std::vector<LocalizedEntry> parameters) {
+    _localizedTextParams = std::move(parameters);
+    MarkDirty();
+}
+
+void LocalizedText::EndBatchEdit() {
+    _batchEditingSemaphore.Release();
+    if (_isDirty && _batchEditingSemaphore.IsUnlocked()) UpdateValue();
+}
+
+void LocalizedText::MarkDirty() {
+    _isDirty = true;
+    BecameDirty.Raise();
+    if (_batchEditingSemaphore.IsUnlocked()) UpdateValue();
+}
+
+}  // namespace Nembril

@@ -1,0 +1,88 @@
+#include "engine/core/MainThread.h"
+#include "framework/threads/Semaphore.h"
+#include "framework/threads/ThreadUtility.h"
+#include "tests/framework/Matchers.h"
+#include "tests/support/EngineTest.h"
+
+namespace Nembril::ThreadUtility {
+namespace {
+
+using ThreadUtilityTest = EngineTest;
+
+TEST_F(ThreadUtilityTest, CallbacksWaitUntilThereIsAMainThreadAndThenRunAtOnceOnIt) {
+    std::string ran;
+    ExecuteOnMainThread([&] { ran += 'a'; });
+    SetMainThreadId();
+    ExecuteOnMainThread([&] { ran += 'b'; });
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("never called")));
+    InvokeAwaitingCallbacks();
+    ExecuteOnMainThread([&] { ran += 'c'; });
+    EXPECT_EQ(ran, "bac");
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(ThreadUtilityTest, ABatchSurvivesAThrowingCallbackAndLeavesNewOnesForTheNext) {
+    std::string ran;
+    AddAwaitingCallback([] { throw std::runtime_error("broken"); });
+    AddAwaitingCallback([&] { AddAwaitingCallback([&] { ran += 'b'; }); });
+    RemoveAwaitingCallback(AddAwaitingCallback([&] { ran += 'x'; }));
+    AddAwaitingCallback([&] { ran += 'a'; });
+    InvokeAwaitingCallbacks();
+    EXPECT_EQ(ran, "a");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+    InvokeAwaitingCallbacks();
+    EXPECT_EQ(ran, "ab");
+}
+
+TEST_F(ThreadUtilityTest, EachWorkersCallbacksRunOnceAndInOrder) {
+    constexpr int count = 2000;
+    SetMainThreadId();
+    std::array<int, 4> next{};
+    {
+        std::vector<std::jthread> workers;
+        for (int& expected : next) {
+            workers.emplace_back([&expected] {
+                for (int i = 0; i < count; ++i) ExecuteOnMainThread([&expected, i] { EXPECT_EQ(i, expected++); });
+            });
+        }
+        while (next[0] < count) InvokeAwaitingCallbacks();
+    }
+    InvokeAwaitingCallbacks();
+    EXPECT_THAT(next, testing::Each(count));
+}
+
+TEST_F(ThreadUtilityTest, AWorkerReportsHowItsMethodEndedAndAlwaysCallsBack) {
+    using Method = std::function<std::future<void>(std::stop_token)>;
+    const std::tuple<Method, std::string, std::size_t> cases[] = {
+        {[](std::stop_token) { return std::async([] {}); }, "Success", 0},
+        {[](std::stop_token) { return std::promise<void>().get_future(); }, "Async task cancelled.", 0},
+        {[](std::stop_token) { return std::async([] { throw std::runtime_error("no"); }); }, "Unexpected error", 1},
+        {[](std::stop_token stop) -> std::future<void> {
+             while (!stop.stop_requested()) std::this_thread::yield();
+             throw ThreadAborted();
+         },
+         "Aborted", 1},
+    };
+    for (const auto& [method, result, errors] : cases) {
+        bool calledBack = false;
+        std::ignore = RunMethodInThreadAsync("Job", method, [&] { calledBack = true; });
+        EXPECT_TRUE(calledBack && BackgroundWork::WaitUntilIdle({}));
+        EXPECT_THAT(log.Take(LogLevel::Info),
+                    ElementsAre("[Thread / Job] Started", "[Thread / Job] Result: " + result));
+        EXPECT_THAT(TakeErrors(), SizeIs(errors));
+    }
+}
+
+TEST_F(ThreadUtilityTest, ASemaphoreAnnouncesItsFirstHolderAndItsLastAndNeverGoesBelowZero) {
+    Semaphore semaphore;
+    std::string heard;
+    const auto locked = semaphore.Locked.Subscribe([&] { heard += '['; });
+    const auto unlocked = semaphore.Unlocked.Subscribe([&] { heard += ']'; });
+    for (const char step : std::string("++---+")) step == '+' ? semaphore.Raise() : semaphore.Release();
+    EXPECT_EQ(heard, "[][");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Value is 0 when trying to release")));
+}
+
+}  // namespace
+
+}  // namespace Nembril::ThreadUtility
