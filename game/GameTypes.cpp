@@ -1,9 +1,11 @@
 #include "game/GameTypes.h"
 
-#include "game/Game.h"
+#include "game/ActorTypes.h"
 
 namespace Tarnwick {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+    RegisterActorTypes();
+}
 
 }  // namespace Tarnwick

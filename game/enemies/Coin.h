@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/audio/AudioEventChannel.h"
-#include "game/utilities/Pools.h"
+#include "game/utilities/PrefabPool.h"
 
 namespace Tarnwick {
 

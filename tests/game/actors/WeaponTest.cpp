@@ -1,0 +1,55 @@
+#include "game/buildings/BuildableWall.h"
+#include "tests/game/actors/ActorTest.h"
+
+namespace Tarnwick {
+namespace {
+
+class WeaponTest : public ActorTest {
+protected:
+    static WeaponController& Weapon() { return *Player().Object().FindInChildren<WeaponController>(); }
+};
+
+TEST_F(WeaponTest, StrikesTheFirstToComeThenTheNearestAndStopsWhenNoneIsLeft) {
+    const Ref first = Dummy({0, 0, 1.6f});
+    RunFrames(2);
+    const Ref far = Dummy({-1.5f, 0, 0});
+    const Ref near = Dummy({1, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return !first; }));
+    EXPECT_EQ(near->Hp(), near->Data().Hp());
+    ASSERT_TRUE(RunUntil([&] { return !near; }));
+    EXPECT_EQ(far->Hp(), far->Data().Hp());
+    EXPECT_TRUE(Player().IsAttacking());
+    far->Object().SetPosition({-5, 0, 0});
+    RunFrames(2);
+    EXPECT_FALSE(Player().IsAttacking());
+}
+
+TEST_F(WeaponTest, AWallStopsABlowUntilItIsLow) {
+    auto& wall = Spawn<BuildableWall>("Wall", {0, 0, 0.8f});
+    const Ref enemy = Dummy({0, 0, 1.6f});
+    RunFor(2);
+    EXPECT_EQ(enemy->Hp(), enemy->Data().Hp());
+    wall.RemoveBricks(wall.BricksCount() - 6, true);
+    EXPECT_TRUE(RunUntil([&] { return !enemy; }, 2));
+}
+
+TEST_F(WeaponTest, TheAxeFellsAllAroundWithOneBlow) {
+    Spawn("AxePickup", Vec3(0.f));
+    const Ref<EnemyBehaviour> near[] = {Dummy({0, 0, 1}), Dummy({1, 0, 1}), Dummy({-1, 0, 2})};
+    const Ref far = Dummy({0, 0, 5});
+    ASSERT_TRUE(RunUntil([&] { return !near[0]; }, 0.5));
+    EXPECT_FALSE(near[1] || near[2]);
+    EXPECT_EQ(far->Hp(), far->Data().Hp());
+}
+
+TEST_F(WeaponTest, ABlowAtATargetThatHasVanishedHitsNothingAndEndsTheAttack) {
+    EnemyBehaviour& enemy = Dummy({0, 0, 1});
+    RunFrames(2);
+    enemy.Object().Destroy();
+    RunFrames();
+    EXPECT_FALSE(Weapon().PerformAttack());
+    EXPECT_FALSE(Player().IsAttacking());
+}
+
+}  // namespace
+}  // namespace Tarnwick
