@@ -36,7 +36,7 @@ constexpr std::string_view Yard = R"(
             Inventory: {uiChannel: HudEvents}
             GameManager:
               {uiChannel: HudEvents, sfxChannel: SfxChannel, statsData: YardStats, gameSettings: GameSettings,
-               allWeaponsList: [WEAPONS], allSkinsList: [SKINS]}
+               allWeaponsList: [WeaponClub, WeaponSword], allSkinsList: [SkinBuilder, SkinKnight]}
           Levels:
             LevelManager: {commonData: YardFurniture, levelsData: Yards, rootOfLevel: LevelRoot, randomLevelChance: 0}
             CustomUpdateCaller: {updateTickTime: 0.2}
