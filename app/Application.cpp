@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
+#include "foundation/FoundationTypes.h"
 #include "framework/Framework.h"
+#include "game/GameTypes.h"
 
 namespace Tarnwick {
 namespace {
@@ -16,7 +18,10 @@ Engine::RuntimeOptions RuntimeOptionsFor(const ApplicationOptions& options) {
 
 }  // namespace
 
-void RegisterTypes() {}
+void RegisterTypes() {
+    HarnodLib::RegisterFoundationTypes();
+    RegisterGameTypes();
+}
 
 Application::Application(ApplicationOptions options)
     : _options(std::move(options)), _runtime(RuntimeOptionsFor(_options)) {

@@ -40,6 +40,7 @@ Brick* BrickCarrier::TakeTopBrick() {
     if (_bricksHeld.empty()) return nullptr;
     Brick* top = _bricksHeld.back().Get();
     _bricksHeld.pop_back();
+    BrickHandedOverEvent.Raise();
     return top;
 }
 

@@ -22,6 +22,9 @@ public:
     /// Destroys that many from the top, or all there are.
     void RemoveBricks(int amount);
 
+    /// For every brick that leaves the stack.
+    Event<> BrickHandedOverEvent;
+
 protected:
     /// `lowestPlace` is how many places above the carry point the first brick hangs.
     explicit BrickCarrier(int lowestPlace) : _lowestPlace(lowestPlace) {}

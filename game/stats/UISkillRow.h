@@ -11,6 +11,7 @@ class UISkillRow final : public Component {
 public:
     static void Describe(TypeBuilder<UISkillRow>& type);
 
+    StatType Stat() const { return _skillType; }
     void Show();
     void UpdateCostAvailability() { Show(); }
     void LevelUpSkill(bool withAd);

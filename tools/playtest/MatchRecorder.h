@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Tarnwick {
+class EnemyBehaviour;
+}
+
+namespace Tarnwick::Playtest {
+
+struct MatchRecord {
+    std::string ToJson() const;
+
+    int level = 0;
+    bool won = false;
+    double seconds = 0;       ///< Game time, a tutorial's lesson included.
+    int coins = 0;            ///< Earned in the match.
+    int bricks = 0;           ///< Delivered by the hero.
+    int kills = 0;            ///< Enemies that died before the match ended.
+    int errors = 0;           ///< Error lines logged so far in the whole run.
+    std::size_t objects = 0;  ///< Live scene objects as the match began.
+    std::uint64_t hash = 0;   ///< Of positions, health and wallet as it ended.
+};
+
+/// Watches the game and writes down each match.
+class MatchRecorder final : public Trackable {
+public:
+    /// Call it after every frame.
+    void Update();
+    const std::vector<MatchRecord>& Records() const { return _records; }
+
+private:
+    void OnMatchStarted();
+    void OnMatchOver(bool won);
+    void Watch(EnemyBehaviour& enemy);
+
+    bool _isListening = false;
+    double _startTime = 0;
+    MatchRecord _current;
+    std::vector<Ref<EnemyBehaviour>> _watched;
+    std::vector<MatchRecord> _records;
+};
+
+}  // namespace Tarnwick::Playtest

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Tarnwick::Playtest {
+
+/// Spends the coins between matches: on skills first, since they help, and what is left over on the shop's items.
+class Shopper {
+public:
+    /// A match has ended, so the windows are worth another visit.
+    void NewRound() { *this = {}; }
+    /// Makes one tap. False when it has nothing to do on this screen.
+    bool Act();
+
+private:
+    bool BuySkill();
+    bool BuyItem();
+
+    bool _hasSeenSkills = false;
+    bool _hasSeenShop = false;
+    bool _hasSwappedTab = false;
+    bool _hasTriedVideo = false;
+};
+
+}  // namespace Tarnwick::Playtest
