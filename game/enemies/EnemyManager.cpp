@@ -53,7 +53,7 @@ void EnemyManager::SpawnRandomEnemyGroup(int totalGroupCost) {
     auto candidates = _levelController->Data().SpawnableEnemies();
     for (int budget = totalGroupCost; budget > 0 && !candidates.empty();) {
         const auto candidate = candidates.begin() + ListExtensions::RandomIndex(candidates);
-        const int cost = candidate->Prototype().Data().Cost;
+        const int cost = candidate->Prototype().Data().Cost();
         if (cost > budget) {
             candidates.erase(candidate);
         } else {
@@ -72,7 +72,7 @@ void EnemyManager::Spawn(const Template<EnemyBehaviour>& prefab) {
 
     EnemyBehaviour& enemy = prefab.Instantiate(point.Position(), point.Rotation());
     AddEnemy(enemy);
-    _spawnedPoints += enemy.Data().Cost;
+    _spawnedPoints += enemy.Data().Cost();
     if (grave) enemy.MarkRisingFromGround();
     _customUpdateCaller->AddUpdater(enemy.Object().Find<ICustomUpdate>());
 }
@@ -83,7 +83,7 @@ void EnemyManager::AddEnemy(EnemyBehaviour& enemy) {
 }
 
 void EnemyManager::OnEnemyDied(EnemyBehaviour& enemy) {
-    _spawnedPoints -= enemy.Data().Cost;
+    _spawnedPoints -= enemy.Data().Cost();
     std::erase(_spawnedEnemies, Ref(enemy));
     _customUpdateCaller->RemoveUpdater(enemy.Object().Find<ICustomUpdate>());
 }

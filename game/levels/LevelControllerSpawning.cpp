@@ -53,8 +53,8 @@ void LevelController::SpawnRandomBrick() {
     if (!_itemPositions[index]) return;
 
     const Vec3 lift = Axis::Up * (_data->BrickPrefab().Prototype().Data().height / 2.f);
-    Brick& brick =
-        _data->BrickPrefab().Instantiate({_collectablesRoot.Get(), _itemPositions[index]->Position() + lift});
+    Brick& brick = _data->BrickPrefab().Instantiate(
+        {.parent = _collectablesRoot.Get(), .position = _itemPositions[index]->Position() + lift});
     brick.AssignId(index);
     brick.PickedUpEvent.Subscribe(this, &LevelController::OnBrickPickedUp);
     _bricksOnFloor.emplace_back(brick);
@@ -71,7 +71,8 @@ void LevelController::SpawnRandomPowerup() {
         }
         std::erase(_freePositions, index);
         if (!_itemPositions[index]) return;
-        Collectable& powerup = candidate->Instantiate({_collectablesRoot.Get(), _itemPositions[index]->Position()});
+        Collectable& powerup =
+            candidate->Instantiate({.parent = _collectablesRoot.Get(), .position = _itemPositions[index]->Position()});
         powerup.AssignId(index);
         powerup.PickedUpEvent.Subscribe(this, &LevelController::OnPowerupPickedUp);
         _powerupsOnFloor.emplace_back(powerup);

@@ -24,7 +24,7 @@ void MatchManager::Describe(TypeBuilder<MatchManager>& type) {
 }
 
 void MatchManager::ShowTimeLeft(float fraction) {
-    if (const auto hud = UIHudHandler::Instance()) hud->TimerProgressBar().SetPercentage(1.f - fraction);
+    if (const auto hud = UIHudHandler::Instance()) hud->TimerProgressBar()->SetPercentage(1.f - fraction);
 }
 
 void MatchManager::OnCreate() {

@@ -50,7 +50,7 @@ TEST_F(PropTest, AMineNeedsThePlayerToArmItAndAnEnemyToSetItOffAndComesBack) {
     const Ref passerBy = Dummy({6, 0, 0});
     const Ref farOff = Dummy({6, 0, 5});
     const auto visit = [this](SceneObject& object, Vec3 afterwards) {
-        for (const Vec3 place : {Vec3(6, 0, 0), afterwards}) {
+        for (const Vec3& place : {Vec3(6, 0, 0), afterwards}) {
             object.SetPosition(place);
             RunFrames(2);
         }
