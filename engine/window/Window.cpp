@@ -34,7 +34,8 @@ glm::ivec2 FitToDisplay(glm::ivec2 size) {
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers().c_str(), SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers().c_str(),
+                            SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -122,3 +123,17 @@ int Window::SystemMemoryMegabytes() {
 }
 
 }  // namespace Engine
+
+#if __has_feature(address_sanitizer)
+// What SDL's message bus and the graphics driver keep for good is no leak of ours. The driver stays loaded, since its
+// memory would otherwise look abandoned.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
