@@ -25,6 +25,15 @@ void Store(Vec3 value, float (&target)[3]) {
     std::copy_n(glm::value_ptr(value), 3, target);
 }
 
+DetourMesh::Spot SpotOf(const dtCrowdAgent& state) {
+    return {state.corridor.getFirstPoly(), glm::make_vec3(state.corridor.getPos())};
+}
+
+// Detour's paths are corridors that search with its own query, which it hands out only as a constant.
+dtNavMeshQuery* QueryOf(const dtCrowd& crowd) {
+    return const_cast<dtNavMeshQuery*>(crowd.getNavMeshQuery());
+}
+
 void Halt(dtCrowdAgent& state) {
     for (auto* velocity : {&state.vel, &state.dvel, &state.nvel}) Store(Vec3(0.f), *velocity);
 }
@@ -63,12 +72,14 @@ bool Crowd::Route(NavMeshAgent& agent, Vec3 destination) {
     if (!goal) return false;
 
     dtCrowdAgent& state = *_crowd->getEditableAgent(agent._slot);
-    const auto route =
-        _mesh->FindRoute({state.corridor.getFirstPoly(), glm::make_vec3(state.corridor.getPos())}, *goal);
+    const auto route = _mesh->FindRoute(SpotOf(state), *goal);
     state.corridor.setCorridor(glm::value_ptr(route.end), route.polygons.data(), int(route.polygons.size()));
     state.targetState = DT_CROWDAGENT_TARGET_VALID;
     state.targetRef = route.polygons.back();
     Store(route.end, state.targetPos);
+    state.ncorners = state.corridor.findCorners(state.cornerVerts, state.cornerFlags, state.cornerPolys,
+                                                DT_CROWDAGENT_MAX_CORNERS, QueryOf(*_crowd), _crowd->getFilter(0));
+    agent._routeEnd = route.end;
     return true;
 }
 
@@ -124,7 +135,9 @@ void Crowd::Advance(float seconds) {
         if (!entry.member->IsOnNavMesh()) continue;
         dtCrowdAgent& state = *_crowd->getEditableAgent(entry.member->_slot);
         Prepare(entry, state);
-        if (!entry.agent || entry.agent->IsStopped()) standing.emplace_back(&state, glm::make_vec3(state.npos));
+        const bool stands = !entry.agent || entry.agent->IsStopped();
+        state.params.userData = stands ? entry.member : nullptr;  // The mark by which its neighbours know.
+        if (stands) standing.emplace_back(&state, glm::make_vec3(state.npos));
     }
 
     _crowd->update(seconds, nullptr);
@@ -132,8 +145,7 @@ void Crowd::Advance(float seconds) {
     // Detour lets everybody be pushed.
     for (const auto& [state, position] : standing) {
         if (glm::make_vec3(state->npos) == position) continue;
-        state->corridor.movePosition(glm::value_ptr(position), const_cast<dtNavMeshQuery*>(_crowd->getNavMeshQuery()),
-                                     _crowd->getFilter(0));
+        state->corridor.movePosition(glm::value_ptr(position), QueryOf(*_crowd), _crowd->getFilter(0));
         Store(position, state->npos);
     }
     for (const auto& [member, agent] : _entries) {
@@ -145,9 +157,10 @@ void Crowd::Advance(float seconds) {
 void Crowd::Prepare(const Entry& entry, dtCrowdAgent& state) {
     NavMeshAgent* agent = entry.agent;
     if (agent && agent->IsUnderWay() && state.corridor.getPathCount() <= DT_CROWDAGENT_MAX_CORNERS) {
-        const Vec3 left = Flat(glm::make_vec3(state.targetPos) - glm::make_vec3(state.npos));
+        const Vec3 left = Flat(agent->_routeEnd - glm::make_vec3(state.npos));
         if (glm::length(left) <= std::max(agent->_stoppingDistance, ArrivalDistance)) {
             agent->_destination.reset();
+            agent->_skirting.Stop();
             _crowd->resetMoveTarget(agent->_slot);
         }
     }
@@ -158,8 +171,34 @@ void Crowd::Prepare(const Entry& entry, dtCrowdAgent& state) {
     }
     state.params.maxSpeed = agent->_speed;
     state.params.maxAcceleration = agent->_acceleration;
+    if (Skirt(*agent, state)) {
+        state.params.updateFlags = 0;
+        return;
+    }
     // Avoidance is most of the cost, and the route already keeps a lone walker off the walls.
     state.params.updateFlags = DT_CROWD_OPTIMIZE_VIS | (state.nneis > 0 ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+}
+
+bool Crowd::Skirt(NavMeshAgent& agent, const dtCrowdAgent& state) {
+    const DetourMesh::Spot here = SpotOf(state);
+    std::vector<Skirting::Blocker> blockers;
+    for (const dtCrowdNeighbour& neighbour : std::span(state.neis, state.nneis)) {
+        const dtCrowdAgent& other = *_crowd->getAgent(neighbour.idx);
+        if (!other.active || !other.params.userData) continue;
+        blockers.push_back({Flat(glm::make_vec3(other.npos) - here.point), state.params.radius + other.params.radius});
+    }
+    const bool wasSkirting = agent._skirting.IsActive();
+    if (blockers.empty() && !wasSkirting) return false;
+
+    const Vec3 corner = state.ncorners > 0 ? glm::make_vec3(state.cornerVerts) : agent._routeEnd;
+    const auto direction = agent._skirting.Steer(Normalized(Flat(corner - here.point)), blockers,
+                                                 [&](Vec3 step) { return _mesh->IsInSight(here, here.point + step); });
+    if (direction) {
+        _crowd->requestMoveVelocity(agent._slot, glm::value_ptr(*direction * agent._speed));
+    } else if (wasSkirting) {
+        Route(agent, *agent._destination);  // Detour forgets the route of one who is steered by hand.
+    }
+    return direction.has_value();
 }
 
 void Crowd::Follow(NavMeshAgent& agent, const dtCrowdAgent& state, float seconds) {

@@ -37,6 +37,7 @@ private:
     void Unplace(CrowdMember& member);
     void Advance(float seconds);
     void Prepare(const Entry& entry, dtCrowdAgent& state);
+    bool Skirt(NavMeshAgent& agent, const dtCrowdAgent& state);
     void Follow(NavMeshAgent& agent, const dtCrowdAgent& state, float seconds);
 
     DetourMesh* _mesh = nullptr;

@@ -43,6 +43,12 @@ DetourMesh::Route DetourMesh::FindRoute(const Spot& start, const Spot& goal) con
     return route;
 }
 
+bool DetourMesh::IsInSight(const Spot& start, Vec3 point) const {
+    dtRaycastHit hit{};
+    _query.raycast(start.polygon, glm::value_ptr(start.point), glm::value_ptr(point), &_filter, 0, &hit);
+    return hit.t >= 1.f;
+}
+
 std::vector<Vec3> DetourMesh::Corners(Vec3 start, const Route& route) const {
     std::vector<Vec3> corners(route.polygons.size() + 2);
     int count = 0;

@@ -34,6 +34,8 @@ public:
     std::optional<Spot> Nearest(Vec3 point, float reach) const;
     /// Ends as near as it can to a goal that is out of reach.
     Route FindRoute(const Spot& start, const Spot& goal) const;
+    /// Whether one can walk there in a straight line.
+    bool IsInSight(const Spot& start, Vec3 point) const;
     std::vector<Vec3> Corners(Vec3 start, const Route& route) const;
 
 private:

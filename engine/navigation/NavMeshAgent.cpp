@@ -38,6 +38,7 @@ void NavMeshAgent::SetStopped(bool stopped) {
 void NavMeshAgent::OnDisable() {
     CrowdMember::OnDisable();
     _destination.reset();
+    _skirting.Stop();
     _velocity = Vec3(0.f);
 }
 

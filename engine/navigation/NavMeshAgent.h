@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/navigation/Skirting.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -66,6 +67,8 @@ private:
     float _stoppingDistance = 0.f;
     bool _isStopped = false;
     std::optional<Vec3> _destination;
+    Vec3 _routeEnd{0.f};
+    Skirting _skirting;
     Vec3 _velocity{0.f};
 };
 

@@ -103,6 +103,15 @@ TEST_F(NavigationTest, AgentsPassOneAnotherAndObstaclesWithoutWalkingThroughThem
     EXPECT_LT(Time::Now(), 7.0);
 }
 
+TEST_F(NavigationTest, AnAgentFindsTheOpenEndOfARowOfObstacles) {
+    for (int i = 0; i < 7; ++i) Template<>("Bystander").Instantiate(Vec3(0, 0, -9.5f + float(i)));
+    NavMeshAgent& agent = Walker({-4, 0, -8.8f});
+    agent.SetDestination({4, 0, -8.8f});
+    float farthest = -10.f;
+    EXPECT_TRUE(Arrives(agent, [&] { farthest = std::max(farthest, agent.Object().Position().z); }));
+    EXPECT_GT(farthest, -2.8f);
+}
+
 TEST_F(NavigationTest, AgentsOutlastTheirMeshAndJoinTheNextHoweverManyThereAre) {
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 100; ++i) agents.push_back(&Walker({i % 16 - 8.f, 0, i / 16 - 8.f}));

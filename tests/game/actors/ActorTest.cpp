@@ -8,12 +8,12 @@ namespace Tarnwick {
 namespace {
 
 constexpr std::string_view Yard = R"(
-    PlayerStatsData YardStats:
+    PlayerStatsData TestYardStats:
       levelStats:
         - {Hp: 100, SpeedMult: 1, PickupRange: 1.2, CoinChances: [0, 0, 0, 1]}
         - {Hp: 120, SpeedMult: 1.2, PickupRange: 1.5, CoinChances: [0, 0, 0, 1]}
 
-    Template BareYard:
+    Template TestBareYard:
       NavMeshSurface: {settings: {walkable: Ground, obstacles: [Scenery, Tower]}}
       LevelController: {spawnPoint: ., collectablesRoot: ., collectablesSpawnPointsRoot: Spots}
       children:
@@ -22,23 +22,23 @@ constexpr std::string_view Yard = R"(
         Spots: {children: {Spot: {position: [2, 0, -3], repeat: {count: 7, step: [1.8, 0, 0]}}}}
         KillPlane: {template: KillPlane}
 
-    LevelData YardData: {time: 60, levelPrefab: Yard, brickPrefab: Brick, spawnableEnemiesPrefabs: [Zombie]}
-    AllLevelsData Yards: {allLevels: [YardData]}
-    LevelCommonData YardFurniture:
+    LevelData TestYardData: {time: 60, levelPrefab: TestYard, brickPrefab: Brick, spawnableEnemiesPrefabs: [Zombie]}
+    AllLevelsData TestYards: {allLevels: [TestYardData]}
+    LevelCommonData TestYardFurniture:
       {brickPrefab: Brick, turretPrefab: Ballista, vendingMachinePrefab: VendingMachine, specialWeaponPrefab: AxePickup,
        groundBombPrefab: GroundBomb, enemyCorridorPrefab: KillPlane}
 
-    Scene YardScene:
+    Scene TestYardScene:
       Camera: {position: [0, 15, -10], rotation: [55, 0, 0], Camera: {}}
       Managers:
         children:
           Game:
             Inventory: {uiChannel: HudEvents}
             GameManager:
-              {uiChannel: HudEvents, sfxChannel: SfxChannel, statsData: YardStats, gameSettings: GameSettings,
+              {uiChannel: HudEvents, sfxChannel: SfxChannel, statsData: TestYardStats, gameSettings: GameSettings,
                allWeaponsList: [WeaponClub, WeaponSword], allSkinsList: [SkinBuilder, SkinKnight]}
           Levels:
-            LevelManager: {commonData: YardFurniture, levelsData: Yards, rootOfLevel: LevelRoot, randomLevelChance: 0}
+            LevelManager: {commonData: TestYardFurniture, levelsData: TestYards, rootOfLevel: LevelRoot, randomLevelChance: 0}
             CustomUpdateCaller: {updateTickTime: 0.2}
             EnemyManager: {}
             MatchManager: {hudEventsChannel: HudEvents, enemyManager: .}
@@ -58,9 +58,9 @@ ActorTest::ActorTest() : EngineTest(ShippedContent::Yes) {
 
 void ActorTest::LoadYard(std::string_view settings, std::string_view objects) {
     AddContent(Yard);
-    AddContent(fmt::format("Template Yard: {{template: BareYard, LevelController: {{{}}}, children: {{{}}}}}", settings,
-                           objects));
-    Scene::Load("YardScene");
+    AddContent(fmt::format("Template TestYard: {{template: TestBareYard, LevelController: {{{}}}, children: {{{}}}}}",
+                           settings, objects));
+    Scene::Load("TestYardScene");
     RunFrames(2);
 }
 

@@ -155,17 +155,17 @@ TEST_F(BuildingTest, ThePlayerBuildsABridgeAsHeWalksAndCannotFallOffItsEnd) {
 
 TEST_F(BuildingTest, TheTowerWarnsForAWhileAfterEachHitAndKeepsItsWoundsWhenItGrows) {
     const Ref tower = Spawn<DefendedTower>("Tower", {0, 0, 8});
-    const auto markers = [] { return Scene::FindAll<UIAnchorImage>().size(); };
+    const auto isWarning = [] { return Scene::Find<UIAnchorImage>(true)->Visible(); };
     RunFrames();
     tower->InflictDamage(10);
     RunFor(2);
     tower->InflictDamage(10);
     RunFor(2);
-    EXPECT_EQ(markers(), 1u);
+    EXPECT_TRUE(isWarning());
     RunFor(1);
     tower->SetNewMaxHealth(150);
     EXPECT_EQ(tower->Hp(), 130);
-    EXPECT_EQ(markers(), 0u);
+    EXPECT_FALSE(isWarning());
 
     tower->GiveBrick(Spawn<Brick>("Brick", {9, 0, 9}));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("Trying to give a brick to a building which is not repairable!"));
