@@ -30,6 +30,13 @@ void ArcherTurretData::Describe(TypeBuilder<ArcherTurretData>& type) {
         .Check([](const ArcherTurretData& data) { return !data._levels.empty(); }, "levels must not be empty");
 }
 
+void ArcherTurretData::OnLoad() {
+    for (const LevelData& level : _levels) {
+        const auto posts = level.TierPrefab ? std::ssize(level.TierPrefab.Prototype().ArcherPositions()) : 0;
+        if (level.Archers > posts) throw std::invalid_argument("a level has more archers than its model has positions");
+    }
+}
+
 void ArcherData::Describe(TypeBuilder<ArcherData>& type) {
     type.Field("archerPrefab", &ArcherData::archerPrefab);
 }

@@ -50,6 +50,8 @@ public:
     bool IsFinalLevel(int level) const { return level == std::ssize(_levels) - 1; }
 
 private:
+    void OnLoad() override;
+
     int _startHealth = 100;
     std::vector<LevelData> _levels;
 };

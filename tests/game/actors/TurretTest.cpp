@@ -35,6 +35,12 @@ TEST_F(TurretTest, TheTowerTakesExactlyItsPricesGrowsHealsAndStopsAtItsLastTier)
     EXPECT_EQ(turret.Object().FindAllInChildren<TurretTierReferences>().size(), 1u);
 }
 
+TEST_F(TurretTest, ATierWithMoreArchersThanPlacesIsRefusedAtLoad) {
+    AddContent("ArcherTurretData Crowded: {levels: [{archers: 3, bricksCost: 1, damage: 1, tierPrefab: TowerTier2}]}");
+    EXPECT_THAT([] { Content::Load<ArcherTurretData>("Crowded"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("more archers")));
+}
+
 TEST_F(TurretTest, TheLevelsCapStopsBothKindsEarly) {
     Restart();
     LoadYard("maxTurretLevel: 2,");
