@@ -1,5 +1,7 @@
 #include "desktop/device/AnswerThread.h"
 
+#include <utility>
+
 #include "engine/core/EngineLog.h"
 
 namespace Desktop {

@@ -2,6 +2,7 @@
 
 #include "desktop/device/Device.h"
 #include "desktop/screens/AdScreen.h"
+#include "desktop/screens/AdView.h"
 #include "platform/sdks/MediationSdk.h"
 
 namespace Desktop {
