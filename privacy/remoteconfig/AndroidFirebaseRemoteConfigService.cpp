@@ -1,0 +1,77 @@
+#include "privacy/remoteconfig/AndroidFirebaseRemoteConfigService.h"
+
+#include "framework/log/Log.h"
+#include "framework/threads/OnMainThread.h"
+#include "platform/java/JavaClass.h"
+#include "privacy/analytics/IFirebaseService.h"
+
+namespace Nembril {
+namespace {
+
+using ::Platform::JavaObject;
+using Self = AndroidFirebaseRemoteConfigService;
+
+void LogStep(const char* step, std::source_location site = std::source_location::current()) {
+    Log::InfoFormat(Log::LocatedFormat("{0} {1}.", site), TypeOf<Self>().ShortName(), step);
+}
+
+}  // namespace
+
+void AndroidFirebaseRemoteConfigService::Describe(TypeBuilder<Self>& type) {
+    type.Base<IFirebaseRemoteConfigService>().Attribute(RequiredServicesAttribute::Of<IFirebaseService>());
+}
+
+void AndroidFirebaseRemoteConfigService::OnInitialize() {
+    const ::Platform::JavaClass plugin("com.zelkor.sdk.firebaseremoteconfig.NativeFirebaseRemoteConfig");
+    _remoteConfigJava = plugin.CallStatic<JavaObject>("getInstance");
+    JavaObject proxy("AndroidFirebaseRemoteConfigNativeProxy");
+    proxy.Define("OnInitializeSucceeded", OnMainThread(this, &Self::OnInitializeSucceeded))
+        .Define("OnFetchSucceeded", OnMainThread(this, &Self::OnFetchSucceeded))
+        .Define("OnFetchFailed", OnMainThread(this, &Self::OnFetchFailed));
+    _remoteConfigJava.Call("setListener", proxy);
+    _remoteConfigJava.Call("initialize", MinimumFetchInterval);
+}
+
+void AndroidFirebaseRemoteConfigService::OnDeinitialize() {
+    _isRemoteConfigInitialized = false;
+    _remoteConfigJava = {};
+}
+
+void AndroidFirebaseRemoteConfigService::FetchRemoteConfig() {
+    LogStep("FetchRemoteConfig");
+    if (_remoteConfigJava) _remoteConfigJava.Call("fetch");
+}
+
+void AndroidFirebaseRemoteConfigService::OnInitializeSucceeded() {
+    if (!_remoteConfigJava) return;
+    _isRemoteConfigInitialized = true;
+    LogStep("OnFirebaseRemoteConfigInitializedSuccessful");
+    FirebaseRemoteConfigInitializedSuccessful.Raise();
+}
+
+void AndroidFirebaseRemoteConfigService::OnFetchSucceeded() {
+    if (!_remoteConfigJava) return;
+    LogStep("OnFetchSucceeded");
+    _remoteConfig = GetRemoteConfigData();
+    LogStep("OnFirebaseRemoteConfigFetchedSuccessful");
+    RemoteConfigLoadingSucceeded.Raise(_remoteConfig);
+}
+
+void AndroidFirebaseRemoteConfigService::OnFetchFailed() {
+    if (!_remoteConfigJava) return;
+    LogStep("OnFirebaseRemoteConfigFetchFailed");
+    RemoteConfigLoadingFailed.Raise();
+}
+
+IFirebaseRemoteConfigService::Values AndroidFirebaseRemoteConfigService::GetRemoteConfigData() const {
+    LogStep("GetRemoteConfigData");
+    const auto list = _remoteConfigJava.Call<JavaObject>("getRemoteConfigs");
+    Values values;
+    for (int index = 0, count = list.Call<int>("size"); index < count; ++index) {
+        const auto entry = list.Call<JavaObject>("get", index);
+        values[entry.Get<std::string>("key")] = entry.Get<std::string>("value");
+    }
+    return values;
+}
+
+}  // namespace Nembril

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/services/CoreService.h"
+#include "platform/java/JavaObject.h"
+#include "privacy/remoteconfig/IFirebaseRemoteConfigService.h"
+
+namespace Nembril {
+
+/// Holds the plugin from its start to its stop. Answers that arrive after the stop are dropped; the values stay.
+class AndroidFirebaseRemoteConfigService final : public CoreService, public IFirebaseRemoteConfigService {
+public:
+    /// In seconds.
+    static constexpr int MinimumFetchInterval = 3600;
+
+    static void Describe(TypeBuilder<AndroidFirebaseRemoteConfigService>& type);
+
+    bool IsRemoteConfigInitialized() const override { return _isRemoteConfigInitialized; }
+    const Values& RemoteConfig() const override { return _remoteConfig; }
+    void FetchRemoteConfig() override;
+
+private:
+    void OnInitialize() override;
+    void OnDeinitialize() override;
+    void OnInitializeSucceeded();
+    void OnFetchSucceeded();
+    void OnFetchFailed();
+    Values GetRemoteConfigData() const;
+
+    ::Platform::JavaObject _remoteConfigJava;
+    Values _remoteConfig;
+    bool _isRemoteConfigInitialized = false;
+};
+
+}  // namespace Nembril

@@ -1,0 +1,12 @@
+#include "sdk/Sdk.h"
+
+#include "sdk/testing/KARVOExample.h"
+#include "sdk/testing/TesterGUI.h"
+
+namespace Karvo {
+
+void RegisterSdkTypes() {
+    Types::Register<KARVOExample, TesterGUI>();
+}
+
+}  // namespace Karvo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/routines/Task.h"
+#include "platform/text/PropertyList.h"
+#include "sdk/analytics/AnalyticsTracker.h"
+#include "sdk/attribution/AppsFlyerProvider.h"
+#include "sdk/mechanisms/BannerMechanism.h"
+#include "sdk/mechanisms/InterstitialMechanism.h"
+#include "sdk/mechanisms/RewardedMechanism.h"
+
+namespace Karvo {
+
+/// The component behind `KARVO`, on the object that is the parent of all the SDK's others. It starts the outside SDKs:
+/// the social network's at once, attribution when the analytics consent has an answer, and mediation after attribution
+/// and the waits that the packaged configuration asks for. Each of these steps happens once.
+class KarvoInstance final : public Component {
+public:
+    void Start();
+    bool WasDestroyed() const { return _wasDestroyed; }
+    std::optional<std::string> FindLocal(std::string_view key) const;
+    void EnterReviewMode();
+
+    Ref<InterstitialMechanism> interstitial;
+    Ref<RewardedMechanism> rewarded;
+    Ref<BannerMechanism> banner;
+    Ref<AnalyticsTracker> tracker;
+
+private:
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override { _wasDestroyed = true; }
+
+    void LoadConfiguration();
+    bool IsOn(std::string_view key) const { return FindLocal(key) == "TRUE"; }
+    void WireMechanisms();
+    void ListenToServices();
+    void OnCoreInitialization();
+    void OnCoreDeinitialization();
+    void FetchRemoteConfig();
+    void OnRemoteConfigAnswered(bool succeeded);
+    Task<> ShowReviewPopup();
+
+    /// Takes every step that has become possible, and may be repeated at will.
+    void CheckAndInitProviders();
+    void StartAttribution();
+    void StartAdsWhenReady();
+    Routine WaitAndInitAds();
+    double DeepLinkWaitTime() const;
+    void InitAds();
+    void UpdateSocialSdk();
+    void OnSocialSdkInitialized();
+
+    std::optional<::Platform::PropertyList> _configuration;
+    Ref<AppsFlyerProvider> _appsFlyer;
+    Subscription _awaitedConversionData;
+    Subscription _awaitedRemoteConfigPlugin;
+    bool _isFirstSession = false;
+    bool _remoteConfigAnswered = false;
+    bool _adsInitialized = false;
+    bool _isFbInitStarted = false;
+    bool _isFbCcpaSet = false;
+    bool _isPaused = false;
+    bool _reviewPopupShowed = false;
+    bool _wasDestroyed = false;
+};
+
+}  // namespace Karvo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "sdk/mechanisms/CrossPromoSlot.h"
+#include "sdk/mediation/IAdsProvider.h"
+
+namespace Karvo {
+
+/// Keeps a banner on screen while the game wants one and no full-screen ad is up. With a remote interval N it changes
+/// the banner every refresh period, in real time, and every Nth is cross promotion. Two never show at once.
+class BannerMechanism final : public Component {
+public:
+    static inline Ref<BannerMechanism> Instance;
+    static bool BannerOnScreen() { return Instance && Instance->_bannerOnScreen; }
+
+    void SetAdsProvider(IAdsProvider& provider);
+    void ShowBanner();
+    /// Unless it is a user action, the banner is still wanted and comes back after a full-screen ad.
+    void HideBanner(bool userAction);
+    void FullscreenAdShowed();
+    void AfterFullscreenAd();
+
+    /// A cross-promotion banner has reported itself shown.
+    Event<> BannerShown;
+    Event<>& BannerShowedEvent = BannerShown;
+
+private:
+    static constexpr float DefaultRefreshTime = 20.f;
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void ReadRefreshTime();
+    void ReadInterval();
+    void ShowCrossPromoBanner();
+    void ShowProviderBanner();
+    Routine ShowWhenProviderComes();
+    void CatchBanner();
+
+    Ref<IAdsProvider> _adsProvider;
+    CrossPromoSlot _crossPromo;
+    RoutineHandle _queuedShow;
+    bool _bannerShouldBeShowed = false;
+    bool _bannerOnScreen = false;
+    bool _interstitialOnScreen = false;
+    bool _welmOnScreen = false;
+    /// How long the held cross-promotion banner has been on screen in all.
+    double _welmBannerTime = 0;
+    int _count = 0;
+    int _interval = 0;
+    float _refreshTimer = DefaultRefreshTime;
+    /// The real time of the last show, while the refresh timer runs.
+    std::optional<double> _shownAt;
+};
+
+}  // namespace Karvo

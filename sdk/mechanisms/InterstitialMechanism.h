@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sdk/mechanisms/FullscreenMechanism.h"
+
+namespace Karvo {
+
+/// Shows interstitials. Each show ends in one `InterstitialCloseEvent` or one `InterstitialFailEvent`.
+class InterstitialMechanism final : public FullscreenMechanism {
+public:
+    InterstitialMechanism() : FullscreenMechanism("WelmInterstitialInterval") {}
+
+    bool IsInterstitialReady(const std::string& placement) { return IsReady(placement); }
+    bool IsCpInterstitalReady() { return IsCrossPromoReady(); }
+    void ShowInterstitial(const std::string& placement) { Show(placement); }
+    void StartCachingInterstitial();
+
+    Event<> InterstitialCloseEvent;
+    Event<> InterstitialClickEvent;
+    Event<> InterstitialFailEvent;
+    Event<const std::string& /*placement*/> InterstitialDisplayEvent;
+
+private:
+    void ListenTo(IAdsProvider& provider) override;
+    bool IsProviderReady(const std::string& placement) const override;
+    void ShowProviderAd(const std::string& placement) override;
+    void OnCrossPromoShown() override;
+    void OnCrossPromoClicked() override { InterstitialClickEvent.Raise(); }
+    void OnCrossPromoEnded(bool failed) override;
+    void OnNothingToShow() override { InterstitialFailEvent.Raise(); }
+    void OnClosed();
+
+    bool _showBannerAgain = false;
+};
+
+}  // namespace Karvo

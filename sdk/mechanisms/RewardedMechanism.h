@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sdk/mechanisms/FullscreenMechanism.h"
+
+namespace Karvo {
+
+/// Shows rewarded videos. Each show ends in one of `VideoSuccessEvent`, `VideoCanceledEvent` and `VideoFailEvent`.
+class RewardedMechanism : public FullscreenMechanism {
+public:
+    RewardedMechanism() : FullscreenMechanism("WelmRewardedInterval") {}
+
+    bool IsRewardedReady(const std::string& placement) { return IsReady(placement); }
+    bool IsCpRewardedReady() { return IsCrossPromoReady(); }
+    bool IsRewardedShowed() const { return _adsProvider && _adsProvider->IsVideoShowed(); }
+    void ShowRewarded(const std::string& placement) { Show(placement); }
+
+    Event<> VideoCachedSuccessfulEvent;
+    Event<const std::string& /*placement*/> VideoDisplayEvent;
+    Event<> VideoSuccessEvent;
+    Event<const std::string& /*placement*/> VideoFailEvent;
+    Event<> VideoCanceledEvent;
+    Event<> VideoClickEvent;
+
+protected:
+    virtual void OnVideoCachedSuccessfulEvent() { VideoCachedSuccessfulEvent.Raise(); }
+    virtual void OnVideoDisplayEvent(const std::string& placement) { VideoDisplayEvent.Raise(placement); }
+    virtual void OnVideoSuccessEvent() { VideoSuccessEvent.Raise(); }
+    virtual void OnVideoFailEvent(const std::string& placement) { VideoFailEvent.Raise(placement); }
+    virtual void OnVideoCanceledEvent() { VideoCanceledEvent.Raise(); }
+    virtual void OnVideoClickEvent() { VideoClickEvent.Raise(); }
+
+private:
+    void ListenTo(IAdsProvider& provider) override;
+    bool IsProviderReady(const std::string& placement) const override;
+    void ShowProviderAd(const std::string& placement) override;
+    void OnCrossPromoShown() override { OnVideoDisplayEvent(_lastPlacement); }
+    void OnCrossPromoClicked() override { OnVideoClickEvent(); }
+    void OnCrossPromoEnded(bool failed) override;
+    void OnNothingToShow() override { OnVideoFailEvent(_lastPlacement); }
+};
+
+}  // namespace Karvo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/sdks/MediationSdk.h"
+#include "sdk/analytics/AdImpressionTracker.h"
+#include "sdk/mediation/IAdsProvider.h"
+
+namespace Karvo {
+
+/// Drives the mediation SDK. It keeps a rewarded video and an interstitial loaded, and retries failed loads for ever
+/// with a growing delay. All its waits count real time, since an open ad stops game time.
+class AppLovinProvider : public Component, public IAdsProvider {
+public:
+    void Initialize(bool autoInterstitialCaching) override;
+    void SetConsent(bool hasConsent) override { _consent = hasConsent; }
+    void ChangeConsent(bool hasConsent);
+
+    void StartCachingInterstitial() override;
+    bool IsInterstitialReady(const std::string& placement) const override;
+    void ShowAdWithLocation(const std::string& placement) override;
+    bool IsVideoAvailable(const std::string& placement) const override;
+    bool IsVideoShowed() const override { return _isVideoShowed; }
+    void ShowVideo(const std::string& placement) override;
+    /// A banner that is asked for while the SDK is still initialising appears when it has.
+    void ShowBanner() override;
+    void HideBanner() override;
+
+protected:
+    virtual void OnGetVideoRequestEvent() { GetVideoRequestEvent.Raise(); }
+    virtual void OnVideoCachedSuccessfulEvent() { VideoCachedSuccessfulEvent.Raise(); }
+    virtual void OnVideoCachedFailEvent() { VideoCachedFailEvent.Raise(); }
+    virtual void OnVideoClickEvent() { VideoClickEvent.Raise(); }
+    virtual void OnVideoDisplayEvent() { VideoDisplayEvent.Raise(_lastVideoPlacement); }
+
+private:
+    using Kind = ::Platform::MediationEvent::Kind;
+
+    void OnSdkInitialized();
+    void OnSdkEvent(const ::Platform::MediationEvent& event);
+    void OnVideoEvent(Kind kind);
+    void OnInterstitialEvent(Kind kind);
+    void LoadVideo();
+    void LoadInterstitial();
+    void RetryLater(int& failures, void (AppLovinProvider::*load)());
+    Routine EndVideo();
+
+    std::shared_ptr<::Platform::MediationSdk> _sdk = ::Platform::MediationSdk::Current();
+    Ref<AdImpressionTracker> _impressionTracker;
+    std::string _videoId;
+    std::string _interstitialId;
+    std::string _bannerId;
+    std::string _lastVideoPlacement;
+    std::string _lastInterstitialPlacement;
+    int _retryAttempt = 0;
+    int _retryInterstitialAttempt = 0;
+    bool _sdkInitialized = false;
+    bool _consent = false;
+    bool _autoInterstitialCaching = true;
+    bool _isVideoShowed = false;
+    bool _wasRewarded = false;
+    bool _isBannerWanted = false;
+    bool _isBannerCreated = false;
+};
+
+}  // namespace Karvo

@@ -1,0 +1,160 @@
+#include "sdk/testing/TesterGUI.h"
+
+#include "engine/core/Text.h"
+#include "framework/Core.h"
+#include "platform/java/JavaClass.h"
+#include "platform/sdks/MediationSdk.h"
+#include "privacy/remoteconfig/IFirebaseRemoteConfigService.h"
+#include "sdk/KARVO.h"
+#include "sdk/testing/ScreenArea.h"
+
+namespace Karvo {
+namespace {
+
+ScreenCorner CornerNamed(std::string_view code) {
+    using enum ScreenCorner;
+    static constexpr std::pair<const char*, ScreenCorner> Codes[] = {
+        {"TL", TopLeft}, {"UL", TopLeft}, {"BL", BottomLeft},  {"DL", BottomLeft},
+        {"TR", TopRight}, {"UR", TopRight}, {"BR", BottomRight}, {"DR", BottomRight}};
+    for (const auto& [name, corner] : Codes) {
+        if (EqualsIgnoringCase(name, code)) return corner;
+    }
+    return None;
+}
+
+void CrashOnPurpose() {
+    using namespace ::Platform;
+    const JavaObject exception = JavaClass("java.lang.Exception").New("This is a test crash, ignore.");
+    const auto thread = JavaClass("android.os.Looper").CallStatic<JavaObject>("getMainLooper").Call<JavaObject>("getThread");
+    thread.Call<JavaObject>("getUncaughtExceptionHandler").Call("uncaughtException", thread, exception);
+}
+
+}  // namespace
+
+void TesterGUI::Describe(TypeBuilder<TesterGUI>& type) {
+    type.Field("EnableGUI", &TesterGUI::EnableGUI)
+        .Field("Sequence", &TesterGUI::Sequence)
+        .Field("CornerSize", &TesterGUI::CornerSize)
+        .Field("Hidden", &TesterGUI::Hidden);
+}
+
+void TesterGUI::OnCreate() {
+    if (Instance) return Object().Destroy();
+    Instance = this;
+    _seenSize = Screen::Size();
+    Object().SurviveSceneLoads();
+}
+
+void TesterGUI::OnEnable() {
+    ListenWhileEnabled(Input::Touched(), &TesterGUI::OnTouch);
+    ListenWhileEnabled(Gui::Pass(), &TesterGUI::Draw);
+}
+
+void TesterGUI::OnStart() {
+    ReadSequence();
+    _measuredSize = Screen::Size();
+}
+
+void TesterGUI::OnUpdate() {
+    if (EnableGUI && std::exchange(_seenSize, Screen::Size()) != Screen::Size()) RecalculateScreen();
+}
+
+void TesterGUI::ShowTesterGUI() {
+    Hidden = false;
+    if (!std::exchange(_initialized, true)) SetUpEventLogging();
+}
+
+void TesterGUI::RecalculateScreenSize() {
+    if (Instance) Instance->RecalculateScreen();
+}
+
+void TesterGUI::RecalculateScreen() {
+    StartRoutine(MeasureScreenLater());
+}
+
+Routine TesterGUI::MeasureScreenLater() {
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    _measuredSize = _seenSize = Screen::Size();
+}
+
+void TesterGUI::ReadSequence() {
+    std::string_view codes = Sequence;
+    if (codes.ends_with(';')) codes.remove_suffix(1);
+    std::vector<ScreenCorner> corners;
+    for (const std::string_view code : Split(codes, ';')) corners.push_back(CornerNamed(code));
+
+    const auto unknown = std::ranges::count(corners, ScreenCorner::None);
+    if (unknown == std::ssize(corners)) {
+        EngineLog::Error("Sequence is empty! You must enter a sequence!");
+    } else if (unknown > 0) {
+        EngineLog::Error("Sequence is invalid. Not possible to unlock screen with this sequence.");
+    } else {
+        _sequenceArray = std::move(corners);
+    }
+}
+
+ScreenCorner TesterGUI::CornerAt(Vec2 position) const {
+    const auto low = glm::lessThanEqual(position, _measuredSize * CornerSize);
+    const auto high = glm::greaterThanEqual(position, _measuredSize * (1.f - CornerSize));
+    if (low.x && high.y) return ScreenCorner::TopLeft;
+    if (low.x && low.y) return ScreenCorner::BottomLeft;
+    if (high.x && high.y) return ScreenCorner::TopRight;
+    return high.x && low.y ? ScreenCorner::BottomRight : ScreenCorner::None;
+}
+
+void TesterGUI::OnTouch(TouchPhase phase, Vec2 position) {
+    if (!EnableGUI || phase == TouchPhase::Ended || _sequenceArray.empty()) return;
+    if (phase == TouchPhase::Began) ResetTracking();
+    const ScreenCorner corner = CornerAt(position);
+    if (std::exchange(_lastCorner, corner) == corner || corner == ScreenCorner::None) return;
+
+    _inputSequence.push_back(corner);
+    if (_inputSequence.size() > _sequenceArray.size()) _inputSequence.erase(_inputSequence.begin());
+    if (_inputSequence != _sequenceArray) return;
+    ResetTracking();
+    Hidden ? ShowTesterGUI() : HideTesterGUI();
+}
+
+void TesterGUI::ResetTracking() {
+    _inputSequence.clear();
+    _lastCorner = ScreenCorner::None;
+}
+
+void TesterGUI::SetUpEventLogging() {
+    const std::pair<Event<>&, const char*> logged[] = {
+        {KARVO::VideoSuccessEvent, "VideoSuccessEvent"},
+        {KARVO::VideoFailEvent, "VideoFailEvent"},
+        {KARVO::VideoCancelEvent, "VideoCancelEvent"},
+        {KARVO::VideoDisplayEvent, "VideoDisplayEvent"},
+        {KARVO::VideoClickEvent, "VideoClickEvent"},
+        {KARVO::InterstitialCloseEvent, "InterstitialCloseEvent"},
+        {KARVO::InterstitialDisplayEvent, "InterstitialDisplayEvent"},
+        {KARVO::InterstitialClickEvent, "InterstitialClickEvent"},
+        {KARVO::InterstitialFailEvent, "InterstitialFailEvent"},
+        {KARVO::BannerDisplayEvent, "BannerDisplayEvent"},
+        {KARVO::LoginInGCSuccessfullEvent, "LoginInGCSuccessfullEvent event"},
+        {KARVO::LoginInGCFailEvent, "LoginInGCFailEvent event"},
+    };
+    for (const auto& [event, name] : logged) event.Subscribe(this, [name] { EngineLog::Info("TestKARVO :: {}", name); });
+}
+
+void TesterGUI::Draw(Gui& gui) {
+    if (!EnableGUI || Hidden) return;
+    const auto button = [&](float x, float y, const char* label) { return gui.Button(ScreenArea(x, y, 0.2f, 0.1f), label); };
+    if (button(0.f, 0.f, "Show Video")) KARVO::ShowRewarded("DefaultRewardedVideo");
+    if (button(0.2f, 0.f, "Show Interstitial")) KARVO::ShowInterstitial("DefaultRewardedVideo");
+    if (button(0.4f, 0.f, "Show Banner")) KARVO::ShowBanner();
+    if (button(0.6f, 0.f, "Hide Banner")) KARVO::HideBanner();
+    if (button(0.8f, 0.f, "Exit Tester Mode")) HideTesterGUI();
+    if (button(0.f, 0.1f, "Firebase Log Event")) KARVO::SendEvent("testEvent", {{"keyA", 1.f}, {"keyB", "val2"}, {"keyC", 15}});
+    if (button(0.2f, 0.1f, "Firebase Fetch RemoteConfig")) {
+        if (auto remote = Core::GetService<IFirebaseRemoteConfigService>()) remote->FetchRemoteConfig();
+    }
+    if (button(0.4f, 0.1f, "Firebase Set Custom")) KARVO::CrashlyticsSetCustomKey("TestKey", "StringValue");
+    if (button(0.6f, 0.1f, "Firebase Crashlytics SetUser Id")) KARVO::CrashlyticsSetUserId("testid");
+    if (button(0.8f, 0.1f, "CRASH TEST")) CrashOnPurpose();
+    if (button(0.f, 0.2f, "Applovin Debugger")) ::Platform::MediationSdk::Current()->ShowDebugger();
+}
+
+}  // namespace Karvo

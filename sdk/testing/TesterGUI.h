@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/ui/Gui.h"
+#include "sdk/Sdk.h"
+
+namespace Karvo {
+
+enum class ScreenCorner { TopLeft = 0, BottomLeft = 1, TopRight = 2, BottomRight = 3, None = 4 };
+
+/// A hidden panel of buttons for testers. One unbroken swipe through the screen's corners, in the order of `Sequence`,
+/// shows or hides it. There is at most one.
+class TesterGUI final : public Component {
+public:
+    static void Describe(TypeBuilder<TesterGUI>& type);
+    static inline Ref<TesterGUI> Instance;
+
+    void ShowTesterGUI();
+    void HideTesterGUI() { Hidden = true; }
+    static void RecalculateScreenSize();
+    void RecalculateScreen();
+
+    bool EnableGUI = true;
+    /// The codes TL, TR, BL and BR, joined by semicolons. Read in the first frame.
+    std::string Sequence = "TL;TR;BR;BL;TL";
+    /// The fraction of the screen's width and height that counts as a corner.
+    float CornerSize = 0.2f;
+    bool Hidden = true;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override { HideTesterGUI(); }
+
+    void ReadSequence();
+    Routine MeasureScreenLater();
+    ScreenCorner CornerAt(Vec2 position) const;
+    void OnTouch(TouchPhase phase, Vec2 position);
+    void ResetTracking();
+    void SetUpEventLogging();
+    void Draw(Gui& gui);
+
+    std::vector<ScreenCorner> _sequenceArray;
+    std::vector<ScreenCorner> _inputSequence;
+    ScreenCorner _lastCorner = ScreenCorner::None;
+    /// The screen as last seen, and as the corners know it. A window has no orientation, so its size stands for that.
+    Vec2 _seenSize{0.f};
+    Vec2 _measuredSize{0.f};
+    bool _initialized = false;
+};
+
+}  // namespace Karvo
