@@ -1,6 +1,9 @@
 #include "foundation/FoundationTypes.h"
 
 #include "foundation/ads/AdsManager.h"
+#include "foundation/ads/KarvoInitializer.h"
+#include "foundation/ads/RemoteConfigManager.h"
+#include "foundation/analytics/AnalyticsInitializer.h"
 #include "foundation/analytics/EventsManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/audio/AudioShooter.h"
@@ -20,7 +23,7 @@ void RegisterFoundationTypes() {
                     MusicPlayer, AudioShooter>();
     Types::Register<PoolChannel, PrefabPool, AutoDestroyPSObject, EffectorBillboard>();
     Types::Register<SettingsData, ExtraQualitySettingsData, QualityAdjustment, UpdateCameraRendering, UiSettings, UiToggle>();
-    Types::Register<AdsManager, EventsManager>();
+    Types::Register<AdsManager, RemoteConfigManager, KarvoInitializer, EventsManager, AnalyticsInitializer>();
 }
 
 }  // namespace HarnodLib

@@ -1,5 +1,7 @@
 #include "privacy/Privacy.h"
 
+#include "engine/runtime/Runtime.h"
+#include "privacy/metadata/SystemLocaleProvider.h"
 #include "privacy/advertising/AdvertisementsService.h"
 #include "privacy/analytics/AndroidFirebaseService.h"
 #include "privacy/consent/ConsentService.h"
@@ -24,6 +26,11 @@ void RegisterPrivacyTypes() {
     Types::Register<IFirebaseService, AndroidFirebaseService>();
     Types::Register<IFirebaseRemoteConfigService, AndroidFirebaseRemoteConfigService>();
     Types::Register<IFirebaseCrashlyticsService, AndroidFirebaseCrashlyticsService>();
+}
+
+void InstallPrivacy(Runtime& runtime) {
+    RegisterPrivacyTypes();
+    runtime.BeforeFirstScene.Subscribe(Lifetime::Endless(), SystemLocaleProvider::Initialize);
 }
 
 }  // namespace Nembril

@@ -1,3 +1,4 @@
+#include "engine/core/MainThread.h"
 #include "platform/java/Android.h"
 #include "tests/support/EngineTest.h"
 
