@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/config/ConfigNode.h"
+#include "framework/config/IVersionedConfigNode.h"
 
 namespace Nembril {
 
