@@ -1,15 +1,18 @@
 #include "app/Application.h"
 
+#include "desktop/Phone.h"
 #include "foundation/FoundationTypes.h"
 #include "framework/Framework.h"
 #include "game/GameTypes.h"
+#include "privacy/Privacy.h"
+#include "sdk/Sdk.h"
 
 namespace Tarnwick {
 namespace {
 
 Engine::RuntimeOptions RuntimeOptionsFor(const ApplicationOptions& options) {
     return {.app = {.productName = "Tarnwick",
-                    .identifier = "test.tarnwick.game",
+                    .identifier = "com.harnod.tarnwick",
                     .dataFolder = options.dataFolder,
                     .contentFolder = Engine::AppInfo::ShippedContentFolder(),
                     .isBatchMode = options.simulatedClock.has_value()},
@@ -19,13 +22,17 @@ Engine::RuntimeOptions RuntimeOptionsFor(const ApplicationOptions& options) {
 }  // namespace
 
 void RegisterTypes() {
+    Desktop::RegisterDesktopTypes();
+    Karvo::RegisterSdkTypes();
     HarnodLib::RegisterFoundationTypes();
     RegisterGameTypes();
 }
 
 Application::Application(ApplicationOptions options)
     : _options(std::move(options)), _runtime(RuntimeOptionsFor(_options)) {
+    Desktop::Phone::PlugIn(Desktop::DeviceProfile::Load(_options.deviceFile));
     Nembril::InstallFramework(_runtime);
+    Nembril::InstallPrivacy(_runtime);
     RegisterTypes();
     Engine::Graphics::Open(_options.graphics);
     Engine::ModuleOf<Engine::AudioOutput>().Open(_options.audio);

@@ -44,7 +44,8 @@ protected:
     /// From the next boot on, a packaged resource has the first `from` in it replaced.
     void EditResource(const std::string& path, std::string_view from, std::string_view to) {
         if (options.app.contentFolder != _editedContent.Path()) {
-            std::filesystem::copy(options.app.contentFolder / "", _editedContent.Path(), std::filesystem::copy_options::recursive);
+            std::filesystem::copy(options.app.contentFolder / "", _editedContent.Path(),
+                                  std::filesystem::copy_options::recursive);
             options.app.contentFolder = _editedContent.Path();
         }
         const auto file = _editedContent.Path() / "resources" / path;
@@ -54,7 +55,8 @@ protected:
 
     static Button* FindButton(std::string_view name) {
         const auto buttons = Button::Touchable();
-        const auto found = std::ranges::find(buttons, name, [](Button* button) -> auto& { return button->Object().Name(); });
+        const auto found =
+            std::ranges::find(buttons, name, [](Button* button) -> auto& { return button->Object().Name(); });
         return found == buttons.end() ? nullptr : *found;
     }
 
@@ -65,7 +67,7 @@ protected:
     }
 
     void AcceptPrivacy() {
-        Tap("AcceptPrivacy");
+        Tap("Accept");
         Settle();
     }
 
@@ -77,7 +79,8 @@ protected:
             if (line.empty()) continue;
             const auto entry = nlohmann::ordered_json::parse(line);
             const std::string arguments = entry["args"].dump();
-            auto call = fmt::format("{}({})", entry["call"].get<std::string>(), arguments.substr(1, arguments.size() - 2));
+            auto call =
+                fmt::format("{}({})", entry["call"].get<std::string>(), arguments.substr(1, arguments.size() - 2));
             if (entry["to"] == to && call.starts_with(beginning)) calls.push_back(std::move(call));
         }
         return calls;

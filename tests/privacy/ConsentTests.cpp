@@ -42,7 +42,8 @@ struct MemoryData final : CoreService, IDataService {
         ++saves;
         callback(key, true);
     }
-    ISmartProperty& GetOrAddProperty(const std::string& key, std::unique_ptr<ISmartProperty> initial, const std::string&) override {
+    ISmartProperty& GetOrAddProperty(const std::string& key, std::unique_ptr<ISmartProperty> initial,
+                                     const std::string&) override {
         return *properties.try_emplace(key, std::move(initial)).first->second;
     }
 
@@ -70,8 +71,10 @@ protected:
     /// Lists a view ahead of the shipped ones.
     void AddView(ConsentType types, std::string_view name, bool automatic = false) {
         const std::string list = R"("consentTypeViewConfigurations": [)";
-        EditConfig(list, list + fmt::format(R"({{"consentType": {}, "consentViewTypeName": "{}", "askForConsentAutomatically": {}}},)",
-                                            static_cast<int>(types), name, automatic));
+        EditConfig(
+            list, list + fmt::format(
+                             R"({{"consentType": {}, "consentViewTypeName": "{}", "askForConsentAutomatically": {}}},)",
+                             static_cast<int>(types), name, automatic));
     }
     ConsentViewResult Await(const Task<ConsentViewResult>& ask) {
         EXPECT_TRUE(RunUntil([&] { return ask.IsDone(); }));
@@ -137,8 +140,9 @@ TEST_F(Consent, OneAcceptanceAnswersOverlappingAsks) {
     const auto second = Service().AskForConsentAsync(Analytics);
     Settle();
     AcceptPrivacy();
-    EXPECT_THAT(Await(second).ConsentsStates(), ElementsAre(ConsentState{PrivacyPolicy, Granted}, ConsentState{Analytics, Granted}));
-    EXPECT_FALSE(FindButton("AcceptPrivacy"));
+    EXPECT_THAT(Await(second).ConsentsStates(),
+                ElementsAre(ConsentState{PrivacyPolicy, Granted}, ConsentState{Analytics, Granted}));
+    EXPECT_FALSE(FindButton("Accept"));
 }
 
 TEST_F(Consent, TheManagementViewChangesAnswersAndTheBridgesFollow) {
@@ -157,7 +161,8 @@ TEST_F(Consent, FaultsInTheConfigurationEndAsksWithAnErrorAndLetTheFrameworkStar
     AddView(Over16YearsOld, "Test.NoSuchView", true);
     BootAndListen();
     EXPECT_THAT(Calls("privacyPopup"), IsEmpty());
-    EXPECT_EQ(Await(Service().AskForConsentAsync(Profiling)).Error(), "Configuration error. Invalid consent type for view.");
+    EXPECT_EQ(Await(Service().AskForConsentAsync(Profiling)).Error(),
+              "Configuration error. Invalid consent type for view.");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Test.NoSuchView' not found"), HasSubstr("type 'Over16YearsOld'"),
                                           HasSubstr("does not support consent types 'Profiling'")));
 
@@ -165,7 +170,8 @@ TEST_F(Consent, FaultsInTheConfigurationEndAsksWithAnErrorAndLetTheFrameworkStar
     BootAndListen();
     EXPECT_TRUE(Core::IsInitialized());
     EXPECT_EQ(StatusOf(Analytics), Unknown);
-    EXPECT_EQ(Await(Service().AskForConsentAsync(Analytics)).Error(), "Unable to ask for consent. Unsupported consent type.");
+    EXPECT_EQ(Await(Service().AskForConsentAsync(Analytics)).Error(),
+              "Unable to ask for consent. Unsupported consent type.");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is not set up"), HasSubstr("unable to ask")));
 }
 
@@ -174,7 +180,7 @@ TEST_F(Consent, AStoredStatusThatIsNoAnswerIsAskedForAgain) {
     Preferences::SetInt("consent_status_Analytics", 7);
     BootAndListen();
     EXPECT_EQ(StatusOf(Analytics), Unknown);
-    EXPECT_TRUE(FindButton("AcceptPrivacy"));
+    EXPECT_TRUE(FindButton("Accept"));
 }
 
 TEST_F(Consent, ASaveThatFailsSaysSo) {
@@ -194,7 +200,7 @@ TEST_F(Consent, TheDataServicesStoreWaitsForItsOwnContainerAndSavesThere) {
     BootAndListen();
     auto& data = *Core::GetService<MemoryData>();
     for (const char* container : {"cloud", "local", "local"}) {
-        EXPECT_FALSE(FindButton("AcceptPrivacy"));
+        EXPECT_FALSE(FindButton("Accept"));
         data.ContainerInitializationSucceeded.Raise(container);
         Settle();
     }

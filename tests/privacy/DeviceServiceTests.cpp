@@ -22,7 +22,7 @@ TEST_F(DeviceServices, QueriesShareARequestForTheIdentifierWithoutStealingTheCon
     Settle();
     EXPECT_EQ(first.Result()->AdvertisingIdentifier(), "abc");
     EXPECT_EQ(second.Result()->AdvertisingIdentifier(), "abc");
-    EXPECT_TRUE(FindButton("AcceptPrivacy"));
+    EXPECT_TRUE(FindButton("Accept"));
 
     phone->Change("advertisingId: ''");
     const auto later = service.GetAdvertisingIdentifierStatusAsync();
@@ -38,7 +38,10 @@ TEST_F(DeviceServices, TheLocaleFallsBackStepByStepAndChoosesTheLinks) {
     const struct {
         std::string locale, culture, region;
         bool german;
-    } cases[] = {{"zz-FR", "", "FR", false}, {"de-AT", "de-AT", "AT", true}, {"de", "de", here, true}, {"fr-QQ", "fr", here, false}};
+    } cases[] = {{"zz-FR", "", "FR", false},
+                 {"de-AT", "de-AT", "AT", true},
+                 {"de", "de", here, true},
+                 {"fr-QQ", "fr", here, false}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.locale);
         SystemLocaleProvider::CultureInfo = {};
@@ -56,17 +59,20 @@ TEST_F(DeviceServices, TypedValuesReachThePluginsAndAOnceOnlyEventIsSentOnceAcro
     Settle();
     auto* analytics = Core::GetService<IFirebaseService>();
     EXPECT_NE(analytics->AppInstanceId(), "");
-    analytics->LogEvent("e", {{"b", true}, {"i", 1}, {"none", {}}, {"l", std::int64_t{1} << 40}, {"f", 0.1f}, {"d", 0.5}, {"s", "x"}});
+    analytics->LogEvent(
+        "e", {{"b", true}, {"i", 1}, {"none", {}}, {"l", std::int64_t{1} << 40}, {"f", 0.1f}, {"d", 0.5}, {"s", "x"}});
     analytics->LogEventOnce("once");
     analytics->LogEventOnce("once");
     EXPECT_THAT(Calls("analytics", "logEvent"),
-                ElementsAre(R"(logEvent("e",{"b":true,"i":1,"l":1099511627776,"f":0.1,"d":0.5,"s":"x"}))", R"(logEvent("once"))"));
+                ElementsAre(R"(logEvent("e",{"b":true,"i":1,"l":1099511627776,"f":0.1,"d":0.5,"s":"x"}))",
+                            R"(logEvent("once"))"));
 
     auto& crashes = *Core::GetService<IFirebaseCrashlyticsService>();
     crashes.SetCustomKey("text", "x");
     crashes.SetCustomKey("float", 1.5f);
     crashes.LogException(std::runtime_error("oops"));
-    EXPECT_THAT(Calls("crashReports"), ElementsAre(R"(setCustomKey("text","x"))", R"(setCustomKey("float",1.5))", HasSubstr("oops")));
+    EXPECT_THAT(Calls("crashReports"),
+                ElementsAre(R"(setCustomKey("text","x"))", R"(setCustomKey("float",1.5))", HasSubstr("oops")));
 
     Boot();
     Core::GetService<IFirebaseService>()->LogEventOnce("once");

@@ -7,7 +7,8 @@ using namespace testing;
 using Pacing = SdkTest;
 
 TEST_F(Pacing, RemoteValuesDecideWhichOpportunitiesBecomeInterstitials) {
-    // In a script, I is an opportunity that is shown and i one that is not, t ten seconds of play and r a rewarded video.
+    // In a script, I is an opportunity that is shown and i one that is not, t ten seconds of play and r a rewarded
+    // video.
     const struct {
         const char *active, *first, *seconds, *count, *dependency, *resetsTimer, *videoResets;
         std::string_view script;
@@ -24,10 +25,11 @@ TEST_F(Pacing, RemoteValuesDecideWhichOpportunitiesBecomeInterstitials) {
         {"true", "0", "99", "3", "2", "false", "true", "iiriiI"},
     };
     for (const auto& c : cases) {
-        Start(fmt::format("remoteConfig: {{INTERSTITIALS_ACTIVE: '{}', INTERSTITIAL_FIRST_SHOW_AT_PLACEMENT: '{}', "
-                          "INTERSTITIAL_AD_TIME_INTERVAL: '{}', INTERSTITIAL_AD_FREQUENCY_INTERVAL: '{}', "
-                          "INTERSTITIAL_AD_INTERVAL_DEPENDENCY: '{}', RESET_INTERSTITIAL_INTERVAL: {}, RV_RESET_INT_QUEUE: {}}}",
-                          c.active, c.first, c.seconds, c.count, c.dependency, c.resetsTimer, c.videoResets));
+        Start(fmt::format(
+            "remoteConfig: {{INTERSTITIALS_ACTIVE: '{}', INTERSTITIAL_FIRST_SHOW_AT_PLACEMENT: '{}', "
+            "INTERSTITIAL_AD_TIME_INTERVAL: '{}', INTERSTITIAL_AD_FREQUENCY_INTERVAL: '{}', "
+            "INTERSTITIAL_AD_INTERVAL_DEPENDENCY: '{}', RESET_INTERSTITIAL_INTERVAL: {}, RV_RESET_INT_QUEUE: {}}}",
+            c.active, c.first, c.seconds, c.count, c.dependency, c.resetsTimer, c.videoResets));
         Time::SetScale(0);
         std::string played;
         for (const char step : c.script) {
@@ -95,7 +97,7 @@ TEST_F(Pacing, TheBannerMakesWayForFullScreenAdsAndComesBackOnlyIfItIsWanted) {
 TEST_F(Pacing, ABannerAskedForBeforeTheMediationSdkHasAnsweredStillAppears) {
     Boot("remoteConfig: {}");
     KARVO::StartKARVO();
-    Tap("AcceptPrivacy");
+    Tap("Accept");
     ASSERT_TRUE(RunUntil(KARVO::InitializationComplete));
     KARVO::ShowBanner();
     EXPECT_THAT(Calls("mediation", "showBanner"), IsEmpty());
