@@ -1,0 +1,226 @@
+#include "engine/core/Preferences.h"
+#include "engine/ui/widgets/Label.h"
+#include "game/bricks/Brick.h"
+#include "game/buildings/DefendedTower.h"
+#include "game/enemies/EnemyBehaviour.h"
+#include "game/enemies/EnemyManager.h"
+#include "tests/playtest/GameTest.h"
+
+namespace Tarnwick::Playtest {
+namespace {
+
+using testing::SizeIs;
+
+constexpr int Largest = std::numeric_limits<int>::max();
+
+class MatchTest : public GameTest {
+protected:
+    static std::string ReasonOfDefeat() { return Scene::FindByName("Reason")->Get<Label>().Text(); }
+
+    /// Goes on to the first level for which the condition holds.
+    void AdvanceUntil(const std::function<bool()>& condition) {
+        while (Level().IsTutorial() || !condition()) {
+            ASSERT_LT(Levels().LevelNumber(), 60);
+            Levels().GoToNextLevel();
+            RunUntil([] { return !Levels().IsLoading(); });
+        }
+    }
+};
+
+TEST_F(MatchTest, EveryShippedDefinitionLoads) {
+    Boot();
+    EXPECT_THAT(Content::CheckAll(), testing::IsEmpty());
+}
+
+TEST_F(MatchTest, BothTutorialsAreLearnedByTouchesAndProgressOutlastsARestart) {
+    Boot();
+    for (const int level : {1, 2}) {
+        const MatchRecord record = PlayMatch();
+        EXPECT_EQ(record.level, level);
+        EXPECT_TRUE(record.won);
+        EXPECT_GT(record.bricks, 0);
+        EXPECT_GT(record.seconds, Level().Data().Time() + 2) << "The countdown must wait for the lesson.";
+    }
+    Tap("NextLevel");
+    const int coins = Wallet().Coins();
+    EXPECT_GT(coins, 0);
+
+    Boot();
+    EXPECT_EQ(Levels().LevelNumber(), 3);
+    EXPECT_EQ(Wallet().Coins(), coins);
+}
+
+TEST_F(MatchTest, TheCountdownWinsTheMatchAndItsCompletionIsReportedOnceEver) {
+    Boot(3);
+    const MatchRecord record = PlayMatch();
+    EXPECT_TRUE(record.won);
+    EXPECT_NEAR(record.seconds, Level().Data().Time(), 0.1);
+    EXPECT_FALSE(EnemyManager::Instance()->HasSpawnedEnemies());
+    EXPECT_EQ(Preferences::GetInt("coins"), Wallet().Coins());
+    EXPECT_THAT(Journal({R"("level_start",{"level_id":"3","attempt":"1"})"}), SizeIs(1));
+    EXPECT_THAT(Journal({"level_03_completed"}), SizeIs(1));
+
+    Boot();
+    StartMatch();
+    Match().EndMatch(true);
+    RunFor(1);
+    EXPECT_THAT(Journal({"level_03_start"}), SizeIs(1));
+    EXPECT_THAT(Journal({"level_03_completed"}), SizeIs(0));
+}
+
+TEST_F(MatchTest, DeathLosesAndARetryStartsAFreshLevelAsTheSecondAttempt) {
+    Boot(3);
+    StartMatch();
+    RunFor(8);
+    const Ref<LevelController> lostLevel = Level();
+    const auto enemies = EnemyManager::Instance()->SpawnedEnemies();
+    Hero().InflictDamage(Largest);
+    ASSERT_THAT(session->Matches(), SizeIs(1));
+    EXPECT_FALSE(session->Matches()[0].won);
+    EXPECT_EQ(ReasonOfDefeat(), "You died");
+
+    Tap("Retry");
+    RunUntil([] { return Match().IsMatchGoing(); });
+    EXPECT_FALSE(lostLevel);
+    EXPECT_THAT(enemies, testing::Each(testing::IsFalse()));
+    EXPECT_TRUE(Hero().HasFullHealth());
+    RunFor(0.5);
+    EXPECT_THAT(Journal({R"("level_start",{"level_id":"3","attempt":"2"})"}), SizeIs(1));
+}
+
+TEST_F(MatchTest, TheTowersFallLosesOnceAndTakesTheHeroWithIt) {
+    Boot(3);
+    AdvanceUntil([] { return static_cast<bool>(Level().DefendedTower()); });
+    StartMatch();
+    Hero().GiveInvincibility(100.f);
+    Level().DefendedTower()->InflictDamage(Largest);
+    RunFor(Level().Data().Time() + 1);
+    ASSERT_THAT(session->Matches(), SizeIs(1));
+    EXPECT_FALSE(Hero().IsAlive());
+    EXPECT_EQ(ReasonOfDefeat(), "Base destroyed");
+    EXPECT_THAT(Journal({"level_failed"}), SizeIs(1));
+}
+
+TEST_F(MatchTest, SkippingALostTutorialBringsTheTimerBack) {
+    Boot(2);
+    StartMatch();
+    EXPECT_FALSE(Scene::FindByName("Timer"));
+    RunUntil([] { return Level().DefendedTower()->Hp() < Level().DefendedTower()->MaxHealth() / 2; }, 120);
+    Hero().Kill();
+    Tap("SkipLevel");
+    WatchAd();
+    StartMatch();
+    EXPECT_TRUE(Scene::FindByName("Timer"));
+}
+
+TEST_F(MatchTest, QuickLevelChangesLeaveOneLevelAndPlayWaitsForIt) {
+    Boot(3);
+    Levels().GoToNextLevel();
+    Levels().GoToNextLevel();
+    session->RunFrame();
+    Levels().ReloadLevel();
+    StartMatch();
+    RunFor(1);
+    EXPECT_THAT(Scene::FindAll<LevelController>(), SizeIs(1));
+    EXPECT_EQ(Levels().LevelNumber(), 5);
+    EXPECT_TRUE(Match().IsMatchGoing());
+}
+
+TEST_F(MatchTest, StoredExtremesAreClampedAndSumsSaturate) {
+    Store(R"({"level": -5, "coins": -3})");
+    Boot();
+    EXPECT_EQ(Levels().LevelNumber(), 1);
+    EXPECT_EQ(Wallet().Coins(), 0);
+
+    Store(R"({"level": 2147483647, "coins": 2147483640})");
+    Boot();
+    StartMatch();
+    Wallet().AddCoins(Largest, false);
+    Wallet().MultiplyEndMatchCoinsAndSave(5);
+    EXPECT_EQ(Wallet().Coins(), Largest);
+    Match().EndMatch(true);
+    Levels().GoToNextLevel();
+    EXPECT_EQ(Levels().LevelNumber(), Largest);
+}
+
+TEST_F(MatchTest, ALevelNumberHasTheSameLayoutHoweverItIsReached) {
+    const auto layout = [] {
+        std::vector<Vec3> places;
+        for (const auto& point : Level().ItemPositions()) places.push_back(point->Position());
+        for (const auto& point : Level().EnemySpawnPoints()) places.push_back(point->Position());
+        return std::pair(Level().Data().Name(), places);
+    };
+    Boot(19);
+    std::map<int, decltype(layout())> layouts;
+    AdvanceUntil([&] {
+        layouts[Levels().LevelNumber()] = layout();
+        return Levels().LevelNumber() == 26;
+    });
+    for (const auto& [number, expected] : layouts) {
+        Boot(number);
+        EXPECT_EQ(layout(), expected) << number;
+    }
+}
+
+TEST_F(MatchTest, BricksStopAtTheirCapComeAgainWhenOneIsTakenAndEndWithTheMatch) {
+    Boot(3);
+    StartMatch();
+    Match().PauseTimer();
+    EnemyManager::Instance()->StopSpawningEnemies();
+    const auto isFull = [] { return std::ssize(Level().BricksOnFloor()) == Level().MaxBricksSpawnable(); };
+    RunUntil(isFull, 120);
+    RunFor(20);
+    EXPECT_TRUE(isFull());
+
+    Hero().GiveBrick(*Level().BricksOnFloor().front());
+    EXPECT_FALSE(isFull());
+    RunUntil(isFull);
+    Hero().GiveBrick(*Level().BricksOnFloor().front());
+    Match().EndMatch(false);
+    RunFor(20);
+    EXPECT_FALSE(isFull());
+    EXPECT_EQ(Level().BricksOnFloor().size(), Level().MaxBricksSpawnable() - 1);
+}
+
+TEST_F(MatchTest, WithNoFreePositionAGroupEntersAtASpawnPointAndSpendsItsBudget) {
+    Boot(3);
+    Content::AddText(R"(
+LevelData Crowded: {levelPrefab: Crowded, brickPrefab: Brick, spawnableEnemiesPrefabs: [Zombie, RunnerZombie, BruteZombie]}
+Template Crowded:
+  NavMeshSurface:
+  LevelController:
+    {spawnPoint: ., collectablesRoot: ., collectablesSpawnPointsRoot: Gate, enemySpawnInsideChance: 1, minPointsTimeline: [1, 7]}
+  children:
+    Floor: {layer: Ground, BoxCollider: {center: [0, -0.5, 0], size: [30, 1, 30]}}
+    Gate: {tag: EnemySpawnPoint, position: [0, 0, 9]}
+)",
+                     "test.yaml");
+    auto& data = Content::Load<LevelData>("Crowded");
+    LevelController& level = data.LevelPrefab().Instantiate();
+    level.SetupLevel(data, 1);
+    EXPECT_EQ(level.CurrEnemyMinPoints(), 7) << "Without a countdown the match counts as being at its end.";
+
+    EnemyManager& enemies = *EnemyManager::Instance();
+    enemies.StartSpawningEnemies(level);
+    enemies.SpawnRandomEnemyGroup(7);
+    int cost = 0;
+    for (const auto& enemy : enemies.SpawnedEnemies()) {
+        cost += enemy->Data().Cost();
+        EXPECT_FALSE(enemy->IsRisingFromGround());
+        EXPECT_NEAR(enemy->Object().Position().z, 9.f, 0.5f);
+    }
+    EXPECT_EQ(cost, 7);
+}
+
+TEST_F(MatchTest, AuthoringFaultsAreRefusedWithFileAndLine) {
+    Boot();
+    Content::AddText(R"(LevelData Peaceful: {levelPrefab: Overdrawn, brickPrefab: Brick, spawnableEnemiesPrefabs: []}
+Template Overdrawn: {LevelController: {spawnPoint: ., collectablesRoot: ., collectablesSpawnPointsRoot: ., deactivations: [0, 1]}})",
+                     "test.yaml");
+    EXPECT_THAT(Content::CheckAll(),
+                testing::ElementsAre("test.yaml:1: LevelData: needs at least one enemy",
+                                     "test.yaml:2: LevelRandomizer: there are more deactivations than deactivables"));
+}
+
+}  // namespace
+}  // namespace Tarnwick::Playtest
