@@ -93,11 +93,13 @@ void Substitute(ContentNode& node, const ContentNode& parameters) {
 /// The template's own text with its parameters filled in.
 ContentNode Parameterised(Definition& definition, const std::optional<ContentNode>& arguments) {
     ContentNode node = ModuleOf<ContentLibrary>().NodeOf(definition);
+    TakeEntry(node, "abstract");
     ContentNode parameters = TakeEntry(node, "params").value_or(ContentNode());
     if (arguments) {
         for (const ContentNode& argument : arguments->AsMap()) {
             ContentNode* declared = FindEntry(parameters, argument.key);
-            if (!declared) argument.Fail(fmt::format("template '{}' has no parameter '{}'", definition.name, argument.key));
+            if (!declared)
+                argument.Fail(fmt::format("template '{}' has no parameter '{}'", definition.name, argument.key));
             *declared = argument;
         }
     }
@@ -110,7 +112,8 @@ ContentNode WithTemplates(ContentNode node, std::vector<std::string>& templateNa
     if (!name || name->IsNull()) return node;
     Definition* definition = ModuleOf<ContentLibrary>().Find(Definition::TemplateKind, name->AsText());
     if (!definition) name->Fail(fmt::format("unknown template '{}'", name->text));
-    if (std::ranges::count(templateNames, name->text)) name->Fail(fmt::format("template '{}' is made from itself", name->text));
+    if (std::ranges::count(templateNames, name->text))
+        name->Fail(fmt::format("template '{}' is made from itself", name->text));
     templateNames.push_back(name->text);
 
     ContentNode merged = WithTemplates(Parameterised(*definition, TakeEntry(node, "with")), templateNames);
@@ -120,7 +123,8 @@ ContentNode WithTemplates(ContentNode node, std::vector<std::string>& templateNa
 
 Blueprint Expand(std::string name, std::vector<std::string> templateNames, ContentNode node, int depth) {
     if (depth > MaxNesting) node.Fail("objects are nested too deeply; does a template contain itself?");
-    if (const ContentNode* mark = node.Find(OverrideMark)) mark->Fail(fmt::format("there is no '{}' to override", name));
+    if (const ContentNode* mark = node.Find(OverrideMark))
+        mark->Fail(fmt::format("there is no '{}' to override", name));
     Blueprint blueprint{std::move(name), std::move(templateNames), {}, {}};
     blueprint.node = WithTemplates(std::move(node), blueprint.templateNames);
 
@@ -131,7 +135,8 @@ Blueprint Expand(std::string name, std::vector<std::string> templateNames, Conte
         children.AsMap();
         for (ContentNode& child : children.children) {
             std::string childName = child.key;
-            if (!IsRemoved(child)) blueprint.children.push_back(Expand(std::move(childName), {}, std::move(child), depth + 1));
+            if (!IsRemoved(child))
+                blueprint.children.push_back(Expand(std::move(childName), {}, std::move(child), depth + 1));
         }
     }
     std::erase_if(blueprint.node.children, [](const ContentNode& entry) { return IsRemoved(entry); });
@@ -142,7 +147,8 @@ Blueprint Expand(std::string name, std::vector<std::string> templateNames, Conte
 
 Blueprint Blueprint::Of(Definition& definition) {
     ContentNode node = Parameterised(definition, std::nullopt);
-    if (definition.kind == Definition::TemplateKind) return Expand(definition.name, {definition.name}, std::move(node), 0);
+    if (definition.kind == Definition::TemplateKind)
+        return Expand(definition.name, {definition.name}, std::move(node), 0);
     node.key = "children";
     return Expand({}, {}, MapAt(node, {}, {node}), 0);
 }

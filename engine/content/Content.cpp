@@ -16,11 +16,12 @@ ContentLibrary& Library() {
     return ModuleOf<ContentLibrary>();
 }
 
-void CheckUses(const Definition& definition) {
+void CheckUses(Definition& definition) {
     for (const Definition::Use& use : definition.uses) {
         const TypeInfo& rootType = use.rootType();
-        if (!rootType.Is<SceneObject>() && !definition.plan->Layout().FindComponent(0, rootType)) {
-            throw ContentError(fmt::format("{}: template '{}' has no {}", use.where, definition.name, rootType.ShortName()));
+        if (!Library().PlanOf(definition).Layout().FindComponent(0, rootType) && !rootType.Is<SceneObject>()) {
+            throw ContentError(
+                fmt::format("{}: template '{}' has no {}", use.where, definition.name, rootType.ShortName()));
         }
     }
 }
@@ -79,11 +80,13 @@ std::vector<std::string> CheckAll() {
         }
     };
     check([](Definition& definition) {
-        definition.IsAsset() ? void(Library().AssetOf(definition)) : void(Library().PlanOf(definition));
+        if (definition.IsAsset()) {
+            Library().AssetOf(definition);
+        } else if (!Library().IsAbstract(definition)) {
+            Library().PlanOf(definition);
+        }
     });
-    check([](const Definition& definition) {
-        if (definition.plan) CheckUses(definition);
-    });
+    check(CheckUses);
     return faults;
 }
 

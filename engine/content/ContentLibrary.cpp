@@ -42,7 +42,8 @@ Definition& ContentLibrary::Declare(std::string_view header, const std::string& 
     definition.kind = words[0];
     definition.name = words[1];
     if (const Definition* earlier = Find(definition.kind, definition.name)) {
-        definition.Fail(fmt::format("{} {} is already defined at {}:{}", words[0], words[1], earlier->file, earlier->line));
+        definition.Fail(
+            fmt::format("{} {} is already defined at {}:{}", words[0], words[1], earlier->file, earlier->line));
     }
     Definition& added = _definitions.emplace_back(std::move(definition));
     _byName[added.name].push_back(&added);
@@ -97,8 +98,16 @@ const ContentNode& ContentLibrary::NodeOf(Definition& definition) {
     return *definition.node;
 }
 
+bool ContentLibrary::IsAbstract(Definition& definition) {
+    const ContentNode* flag =
+        definition.kind == Definition::TemplateKind ? NodeOf(definition).Find("abstract") : nullptr;
+    return flag && flag->AsBool();
+}
+
 const TemplatePlan& ContentLibrary::PlanOf(Definition& definition) {
-    if (!definition.plan) definition.plan = std::make_shared<const TemplatePlan>(definition);
+    if (definition.plan) return *definition.plan;
+    if (IsAbstract(definition)) definition.Fail(fmt::format("template '{}' is abstract", definition.name));
+    definition.plan = std::make_shared<const TemplatePlan>(definition);
     return *definition.plan;
 }
 

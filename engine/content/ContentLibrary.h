@@ -51,6 +51,8 @@ public:
     std::vector<Definition*> MentionedBy(Definition& definition);
 
     const ContentNode& NodeOf(Definition& definition);
+    /// True for a template that is only there for others to be made from.
+    bool IsAbstract(Definition& definition);
     const TemplatePlan& PlanOf(Definition& definition);
     DataAsset& AssetOf(Definition& definition);
 

@@ -189,6 +189,8 @@ void Runtime::RunModules(Phase phase) {
         Module& module = *_modules[i];
         try {
             module.Run(phase);
+        } catch (const StartupError&) {
+            throw;
         } catch (...) {
             EngineLog::CurrentException(DottedName(typeid(module)));
         }

@@ -3,7 +3,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/TemplatePlan.h"
 #include "engine/core/EngineLog.h"
-#include "engine/runtime/Module.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Hierarchy.h"
 
 namespace Engine {
@@ -33,7 +33,12 @@ public:
         Pending pending = std::move(*_pending);
         _pending.reset();
         if (pending.step < Steps) {
-            LoadShare(pending);
+            try {
+                LoadShare(pending);
+            } catch (const ContentError& error) {
+                // Without its scene the program would sit on a loading screen for ever.
+                throw StartupError(error.what());
+            }
             _pending = std::move(pending);
             return;
         }
