@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "app/Application.h"
@@ -44,27 +45,54 @@ std::string Escapes(std::size_t size) {
     return Repeat(size, "[\"", [](int) { return R"(\ud83d\ud83d\n)"; }, "");
 }
 
-void Read(const std::string& json) {
-    benchmark::DoNotOptimize(Json::GetPropertyTreeFromJson(json));
-}
+/// Gives both sides of a comparison the same kind of memory. Left alone, the allocator keeps the pages of one and
+/// returns those of the other, and the ratio measures the kernel.
+class Heap {
+public:
+    /// `Warm` keeps every page. `Cold` returns them after each reading, which then pays for all that it touches.
+    enum Kind { Warm, Cold };
+
+    explicit Heap(Kind kind) : _kind(kind) { SetThresholds(32 * Megabyte, 1024 * Megabyte); }
+    ~Heap() { SetThresholds(Megabyte / 8, Megabyte / 8); }
+
+    template <class Reader>
+    void Read(Reader read, const std::string& json) const {
+        benchmark::DoNotOptimize(read(json));
+        if (_kind == Cold) malloc_trim(0);
+    }
+
+private:
+    static void SetThresholds(int map, int trim) {
+        mallopt(M_MMAP_THRESHOLD, map);
+        mallopt(M_TRIM_THRESHOLD, trim);
+    }
+
+    Kind _kind;
+};
+
+constexpr auto Ours = Json::GetPropertyTreeFromJson;
+constexpr auto Nlohmann = [](const std::string& json) { return nlohmann::json::parse(json); };
 
 /// The ratio is over nlohmann JSON, and should stay below 1.5.
-void ReadOneMegabyteOfJson(benchmark::State& state) {
+void ReadOneMegabyteOfJson(benchmark::State& state, Heap::Kind kind) {
+    const Heap heap(kind);
     const std::string json = Catalogue(Megabyte);
-    Compare(state, [&] { Read(json); }, [&] { benchmark::DoNotOptimize(nlohmann::json::parse(json)); });
+    Compare(state, [&] { heap.Read(Ours, json); }, [&] { heap.Read(Nlohmann, json); });
 }
-BENCHMARK(ReadOneMegabyteOfJson)->Iterations(40);
+BENCHMARK_CAPTURE(ReadOneMegabyteOfJson, Warm, Heap::Warm)->Iterations(21);
+BENCHMARK_CAPTURE(ReadOneMegabyteOfJson, Cold, Heap::Cold)->Iterations(21);
 
 /// The ratio is over a tenth of the text, and should stay below 12.
 void ReadTenTimesTheJson(benchmark::State& state, std::string (*make)(std::size_t)) {
-    const std::string small = make(Megabyte);
-    const std::string large = make(10 * Megabyte);
-    Compare(state, [&] { Read(large); }, [&] { Read(small); });
+    const Heap heap(Heap::Cold);
+    const std::string small = make(Megabyte / 10);
+    const std::string large = make(Megabyte);
+    Compare(state, [&] { heap.Read(Ours, large); }, [&] { heap.Read(Ours, small); });
 }
-BENCHMARK_CAPTURE(ReadTenTimesTheJson, Catalogue, Catalogue)->Iterations(7);
-BENCHMARK_CAPTURE(ReadTenTimesTheJson, ManyKeys, ManyKeys)->Iterations(7);
-BENCHMARK_CAPTURE(ReadTenTimesTheJson, DeepAndUnfinished, DeepAndUnfinished)->Iterations(7);
-BENCHMARK_CAPTURE(ReadTenTimesTheJson, Escapes, Escapes)->Iterations(7);
+BENCHMARK_CAPTURE(ReadTenTimesTheJson, Catalogue, Catalogue)->Iterations(11);
+BENCHMARK_CAPTURE(ReadTenTimesTheJson, ManyKeys, ManyKeys)->Iterations(11);
+BENCHMARK_CAPTURE(ReadTenTimesTheJson, DeepAndUnfinished, DeepAndUnfinished)->Iterations(11);
+BENCHMARK_CAPTURE(ReadTenTimesTheJson, Escapes, Escapes)->Iterations(11);
 
 struct QuietOutput : DefaultOutputConfig {
     std::vector<CategoryConfig> Categories() const override { return {{"Bench", Severity::Error}}; }

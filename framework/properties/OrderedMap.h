@@ -30,7 +30,6 @@ public:
     /// False, with nothing changed, when the key is taken.
     bool Add(std::string_view key, T value) {
         if (Find(key)) return false;
-        if (_entries.empty()) _entries.reserve(4);
         _entries.emplace_back(key, std::move(value));
         if (_entries.size() * 2 > _slots.size()) {
             Reindex();
