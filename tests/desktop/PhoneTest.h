@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "desktop/Phone.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/ui/widgets/Button.h"
@@ -75,13 +74,13 @@ protected:
     static std::vector<std::string> Calls(std::string_view to, std::string_view beginning = "") {
         std::vector<std::string> calls;
         const std::string journal = ReadFile(Phone::JournalFile()).value();
+        const std::string head = fmt::format(R"({{"to":"{}","call":")", to);
         for (const std::string_view line : Split(journal, '\n')) {
-            if (line.empty()) continue;
-            const auto entry = nlohmann::ordered_json::parse(line);
-            const std::string arguments = entry["args"].dump();
-            auto call =
-                fmt::format("{}({})", entry["call"].get<std::string>(), arguments.substr(1, arguments.size() - 2));
-            if (entry["to"] == to && call.starts_with(beginning)) calls.push_back(std::move(call));
+            if (!line.starts_with(head) || !line.ends_with("]}")) continue;
+            std::string call(line.substr(head.size(), line.size() - head.size() - 2));
+            constexpr std::string_view beforeArguments = R"(","args":[)";
+            call.replace(call.find(beforeArguments), beforeArguments.size(), "(").push_back(')');
+            if (call.starts_with(beginning)) calls.push_back(std::move(call));
         }
         return calls;
     }

@@ -36,8 +36,9 @@ TEST(DeviceProfiles, AFaultIsOneLineWithFileLineAndKey) {
         {"advertisingId: again", "advertisingId"},
     };
     for (const auto& [line, key] : faults) {
-        EXPECT_THAT([&] { DeviceProfile().Override(fmt::format("advertisingId: x\n{}\n", line), "phone.yaml"); },
-                    ThrowsMessage<StartupError>(AllOf(StartsWith("phone.yaml:2"), HasSubstr(key), Not(HasSubstr("\n")))))
+        EXPECT_THAT(
+            [&] { DeviceProfile().Override(fmt::format("advertisingId: x\n{}\n", line), "phone.yaml"); },
+            ThrowsMessage<StartupError>(AllOf(StartsWith("phone.yaml:2"), HasSubstr(key), Not(HasSubstr("\n")))))
             << line;
     }
     EXPECT_THROW(DeviceProfile::Load("/no/such/profile.yaml"), StartupError);
@@ -54,10 +55,12 @@ TEST_F(PhoneTest, ThePhoneReachesOnlyThePromoServerAndThisComputerAndNothingWhil
 
 TEST_F(PhoneTest, OnlyWebAndStoreLinksAreOpenedAndTheJournalStartsAfresh) {
     Boot();
-    for (const char* link : {"https://a.test/", "file:///etc/passwd", "--help", "http://a.test/\nx", "market://details?id=a"}) {
+    for (const char* link :
+         {"https://a.test/", "file:///etc/passwd", "--help", "http://a.test/\nx", "market://details?id=a"}) {
         OpenUrl(link);
     }
-    EXPECT_THAT(Calls("system", "openUrl"), ElementsAre(R"(openUrl("https://a.test/"))", R"(openUrl("market://details?id=a"))"));
+    EXPECT_THAT(Calls("system", "openUrl"),
+                ElementsAre(R"(openUrl("https://a.test/"))", R"(openUrl("market://details?id=a"))"));
     Boot();
     EXPECT_THAT(Calls("system", "openUrl"), IsEmpty());
 }
@@ -100,7 +103,7 @@ TEST_F(PhoneTest, TheBannerStaysInsideItsStripOnEveryShapeOfScreen) {
     mediation->Initialize("key", [] {});
     mediation->CreateBanner("banner");
     mediation->ShowBanner("banner");
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(450, 1050), glm::ivec2(900, 1200)}) {
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(450, 1050), glm::ivec2(900, 1200)}) {
         Screen::SetSize(size.x, size.y);
         const Vec2 stripTop(Screen::Size().x / 2, Screen::Size().y * 50 / 640);
         EXPECT_TRUE(EventDispatcher::ObjectAt({stripTop.x, 5.f}));

@@ -53,7 +53,7 @@ struct MemoryData final : CoreService, IDataService {
 
 class Consent : public Desktop::PhoneTest {
 protected:
-    Consent() { Types::Register<ScriptedView<true>, ScriptedView<false>>(); }
+    Consent() { Engine::Types::Register<ScriptedView<true>, ScriptedView<false>>(); }
 
     static IConsentService& Service() { return *Core::GetService<IConsentService>(); }
     static ConsentStatus StatusOf(ConsentType type) { return Service().GetConsentStatus(type); }
@@ -96,8 +96,8 @@ TEST_F(Consent, NothingIsSwitchedOnUntilThePopupIsAcceptedAndTheAnswerIsOnDiskAt
     EXPECT_THAT(Calls("analytics", "setConsent"), ElementsAre("setConsent(true)"));
     EXPECT_THAT(Calls("crashReports"), ElementsAre("setCrashlyticsCollectionEnabled(true)"));
     EXPECT_FALSE(Scene::FindByName("core_default_pp_tos_view"));
-    const auto onDisk = nlohmann::json::parse(ReadFile(dataFolder.Path() / "preferences.json").value());
-    EXPECT_EQ(onDisk.value("consent_status_Analytics", 0), 1);
+    EXPECT_THAT(ReadFile(dataFolder.Path() / "preferences.json").value(),
+                ContainsRegex("consent_status_Analytics\": *1"));
 
     BootAndListen();
     EXPECT_THAT(Calls("privacyPopup"), IsEmpty());
@@ -195,7 +195,7 @@ TEST_F(Consent, ASaveThatFailsSaysSo) {
 }
 
 TEST_F(Consent, TheDataServicesStoreWaitsForItsOwnContainerAndSavesThere) {
-    Types::Register<MemoryData>();
+    Engine::Types::Register<MemoryData>();
     EditConfig("PlayerPrefsConsentStatusData", "DataServiceConsentStatusData");
     BootAndListen();
     auto& data = *Core::GetService<MemoryData>();

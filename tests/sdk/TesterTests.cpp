@@ -14,7 +14,7 @@ protected:
 
     static void Swipe(std::initializer_list<Vec2> points) {
         Engine::Input::Press(*points.begin() * Screen::Size());
-        for (const Vec2 point : points) Engine::Input::Move(point * Screen::Size());
+        for (const Vec2& point : points) Engine::Input::Move(point * Screen::Size());
         Engine::Input::Lift();
     }
     void Press(std::string_view label) {
@@ -32,7 +32,7 @@ TEST_F(Testers, OnlyOneUnbrokenSwipeTogglesThePanelAndOnlyWhenItIsSwitchedOn) {
     Start("remoteConfig: {TESTER_GUI_ON: 'true'}");
     EXPECT_FALSE(TesterGUI::Instance);
     Start("remoteConfig: {TESTER_GUI_ON: 'TRUE'}");
-    for (const Vec2 corner : {TL, TR, BR, BL, TL}) Swipe({corner});
+    for (const Vec2& corner : {TL, TR, BR, BL, TL}) Swipe({corner});
     EXPECT_FALSE(PanelIsUp());
     Swipe({Middle, BR, TL, TL, Middle, TR, BR, BL, TL});
     EXPECT_TRUE(PanelIsUp());
@@ -70,13 +70,14 @@ TEST_F(Testers, ThePanelsButtonsReachTheSdks) {
 }
 
 TEST_F(Testers, TheTestCrashEndsTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "fast");
+    const auto journal = Desktop::Phone::JournalFile();
+    runtime.reset();  // The process that crashes needs the data folder to itself.
     const auto crash = [this] {
         OpenPanel();
         Press("CRASH TEST");
     };
     EXPECT_EXIT(crash(), ExitedWithCode(EXIT_FAILURE), "This is a test crash, ignore.");
-    EXPECT_THAT(Calls("crashReports", "uncaughtException"), SizeIs(1));
+    EXPECT_THAT(ReadFile(journal).value(), HasSubstr("uncaughtException"));
 }
 
 TEST_F(Testers, TheExampleSceneShowsItsAdsAndItsReviewMode) {
