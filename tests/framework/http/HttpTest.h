@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include "engine/core/MainThread.h"
 #include "framework/threads/ThreadUtility.h"
 #include "tests/support/EngineTest.h"
 
@@ -45,11 +46,11 @@ protected:
             response.set_redirect(request.has_param("to") ? request.get_param_value("to") : request.path);
         };
         const auto echo = [](const Request& request, Response& response) {
-            response.set_content(fmt::format("{} {}|{}|{}|{}|{}", request.method, request.target,
-                                             request.get_header_value("Content-Type"),
-                                             request.get_header_value("Authorization"),
-                                             request.get_header_value("User-Agent"), request.body),
-                                 "application/octet-stream");
+            response.set_content(
+                fmt::format("{} {}|{}|{}|{}|{}", request.method, request.target,
+                            request.get_header_value("Content-Type"), request.get_header_value("Authorization"),
+                            request.get_header_value("User-Agent"), request.body),
+                "application/octet-stream");
         };
         _server.Get("/redirect", redirect).Post("/redirect", redirect).Get("/echo", echo).Post("/echo", echo);
         ServeInPieces("/cut", [](std::size_t offset) { return offset < 3; });
