@@ -13,16 +13,16 @@ void AdsManager::OnEnable() {
     _isAdOpen = false;
     const auto closeWith = [this](const char* message) {
         return [this, message] {
-            EngineLog::Info("[AdsManager] {}", message);
+            EngineLog::Write(LogLevel::Info, message);
             CloseAd();
         };
     };
     ListenWhileEnabled(KARVO::InitializationStartEvent, [this] { StartRoutine(SetBanner(true, EndOfFrame())); });
     ListenWhileEnabled(KARVO::InterstitialCloseEvent, &AdsManager::CloseAd);
-    ListenWhileEnabled(KARVO::InterstitialFailEvent, closeWith("Failed to show interstitial."));
+    ListenWhileEnabled(KARVO::InterstitialFailEvent, closeWith("[AdsManager] Failed to show interstitial."));
     ListenWhileEnabled(KARVO::VideoSuccessEvent, &AdsManager::OnVideoSuccess);
-    ListenWhileEnabled(KARVO::VideoFailEvent, closeWith("Failed to show rewarded video."));
-    ListenWhileEnabled(KARVO::VideoCancelEvent, closeWith("Rewarded video cancel"));
+    ListenWhileEnabled(KARVO::VideoFailEvent, closeWith("[AdsManager] Failed to show rewarded video."));
+    ListenWhileEnabled(KARVO::VideoCancelEvent, closeWith("[AdsManager] Rewarded video cancel"));
 }
 
 void AdsManager::OnStart() {
@@ -123,8 +123,9 @@ Routine AdsManager::InterstitialTick() {
 Routine AdsManager::SetBanner(bool active, Wait wait) {
     co_await wait;
     const bool allowed = RemoteConfigManager::Instance()->IsBannerActive();
-    EngineLog::Write(LogLevel::Info, Nembril::Format("[{0}] SetBanner: {1} - Remote Config Active: {2}", "AdsManager", active, allowed));
-    active && allowed ? KARVO::ShowBanner() : KARVO::HideBanner();
+    EngineLog::Write(LogLevel::Info, Nembril::Format("[{0}] SetBanner: {1} - Remote Config Active: {2}", "AdsManager",
+                                                     active, allowed));
+    active&& allowed ? KARVO::ShowBanner() : KARVO::HideBanner();
 }
 
 }  // namespace HarnodLib
