@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/ChildProcess.h"
+#include "tests/playtest/Programs.h"
 
 namespace Tarnwick::Playtest {
 namespace {
@@ -9,35 +9,23 @@ using namespace Engine;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
-ChildProcess Start(std::vector<std::string> options) {
-    options.insert(options.begin(), ProgramFolder() / "tarnwick-playtest");
-    return ChildProcess(std::move(options));
-}
-
-/// What a run that must succeed prints.
-std::string Play(std::vector<std::string> options) {
-    ChildProcess program = Start(std::move(options));
-    EXPECT_EQ(program.Wait(), 0) << program.Errors();
-    return program.Output();
-}
-
 TEST(PlaytestProgram, SkilledWinsLevelThreeTheSameWayForASeedWithOrWithoutPicturesAndSound) {
-    const std::string line = Play({"--level", "3", "--seed", "7"});
+    const std::string line = RunPlaytest({"--level", "3", "--seed", "7"});
     EXPECT_THAT(line, testing::MatchesRegex(R"(\{"level":3,"won":true,"seconds":[0-9]+\.[0-9],"coins":[0-9]+,"bricks":[1-9][0-9]*,)"
                                             R"("kills":[1-9][0-9]*,"errors":0,"objects":[0-9]+,"hash":"[0-9a-f]{16}"\})"
                                             "\n"));
     const TemporaryFolder folder;
-    EXPECT_EQ(Play({"--level", "3", "--seed", "7", "--shots", folder.Path(), "--window", "135x240", "--audio", folder.Path() / "a.wav"}), line);
+    EXPECT_EQ(RunPlaytest({"--level", "3", "--seed", "7", "--shots", folder.Path(), "--window", "135x240", "--audio", folder.Path() / "a.wav"}), line);
     EXPECT_THAT(ReadFile(folder.Path() / "a.wav").value_or("").substr(0, 4), "RIFF");
     EXPECT_THAT(ReadFile(folder.Path() / "001-loading.png").value_or("").substr(0, 4), HasSubstr("PNG"));
 
     const auto hashOf = [](const std::string& text) { return text.substr(text.rfind(':')); };
-    EXPECT_NE(hashOf(Play({"--level", "3", "--seed", "8"})), hashOf(line));
+    EXPECT_NE(hashOf(RunPlaytest({"--level", "3", "--seed", "8"})), hashOf(line));
 }
 
 TEST(PlaytestProgram, ABadOptionGetsOneLine) {
     for (const auto& [option, value] : {std::pair("--player", "nobody"), {"--matches", "0"}, {"--shots", "/dev/null/shots"}}) {
-        ChildProcess program = Start({option, value});
+        ChildProcess program = StartPlaytest({option, value});
         EXPECT_EQ(program.Wait(), 2) << option;
         EXPECT_THAT(program.Errors(), testing::MatchesRegex("tarnwick-playtest: [^\n]+\n"));
     }
@@ -48,7 +36,7 @@ class PlaytestOnAnyPhone : public testing::TestWithParam<const char*> {};
 TEST_P(PlaytestOnAnyPhone, FinishesItsMatches) {
     const TemporaryFolder folder;
     ASSERT_FALSE(WriteFileAtomically(folder.Path() / "phone.yaml", GetParam()));
-    EXPECT_THAT(Play({"--level", "5", "--matches", "2", "--device", folder.Path() / "phone.yaml"}), ContainsRegex("\\}\n\\{.*\\}\n"));
+    EXPECT_THAT(RunPlaytest({"--level", "5", "--matches", "2", "--device", folder.Path() / "phone.yaml"}), ContainsRegex("\\}\n\\{.*\\}\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PlaytestOnAnyPhone,

@@ -25,7 +25,7 @@ bool TapAny(std::initializer_list<std::string_view> names) {
 }
 
 void Steer(Vec3 direction) {
-    constexpr float dragPixels = 20.f;
+    constexpr float dragPixels = 8.f;
     const Vec2 drag = Normalized(Vec2(direction.x, direction.z)) * dragPixels;
     if (drag == Vec2(0.f)) return Input::Lift();
     const Vec2 centre = Vec2(Screen::Size()) * Vec2(0.5f, 0.3f);
