@@ -16,6 +16,11 @@ double SecondsOf(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+inline double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
 /// Runs the two by turns, so that both meet the same machine, and reports the median of subject over baseline as
 /// "ratio". Each returns the seconds that it counts.
 template <class Subject, class Baseline>
@@ -25,8 +30,7 @@ void CompareTimes(benchmark::State& state, Subject&& subject, Baseline&& baselin
         const double baselineSeconds = baseline();
         ratios.push_back(subject() / baselineSeconds);
     }
-    std::ranges::sort(ratios);
-    state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.counters["ratio"] = Median(ratios);
 }
 
 /// The same for two pieces of work that count whole.

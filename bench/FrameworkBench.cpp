@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "bench/AllocationCount.h"
 #include "bench/Comparison.h"
+#include "bench/FreshProcess.h"
 #include "engine/content/Content.h"
 #include "framework/Core.h"
 #include "framework/json/Json.h"
@@ -127,11 +128,9 @@ BENCHMARK(LogCallThatNoOutputAccepts<Log::WarningFormat>);
 /// stay below 0.1. The first scene is empty, so the game's own only makes it smaller.
 void StartTheServices(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    const TemporaryFolder dataFolder;
-    for (auto _ : state) {
+    const auto measure = [](const auto& dataFolder, auto done) {
         const auto launch = Clock::now();
-        Tarnwick::Application application(
-            {.dataFolder = dataFolder.Path(), .graphics = {.mode = GraphicsMode::Offscreen}});
+        Tarnwick::Application application({.dataFolder = dataFolder, .graphics = {.mode = GraphicsMode::Offscreen}});
         Runtime& runtime = application.GetRuntime();
         Content::AddText("Scene Nothing: {}\n", "bench.yaml");
 
@@ -145,13 +144,13 @@ void StartTheServices(benchmark::State& state) {
         mark = Clock::now();
         runtime.Start("Nothing");
         runtime.RunFrame();
-
-        if (!Core::IsInitialized()) state.SkipWithError("The services have not started");
-        state.counters["milliseconds"] = framework.count() * 1000;
-        state.counters["ratio"] = framework / (Clock::now() - launch);
-    }
+        if (Core::IsInitialized()) done(framework / (Clock::now() - launch));
+    };
+    std::vector<double> ratios;
+    for (auto _ : state) ratios.push_back(InFreshProcess<double>(measure));
+    state.counters["ratio"] = Median(ratios);
 }
-BENCHMARK(StartTheServices)->Iterations(1);
+BENCHMARK(StartTheServices)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Bench

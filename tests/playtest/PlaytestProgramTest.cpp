@@ -10,7 +10,7 @@ using testing::ContainsRegex;
 using testing::HasSubstr;
 
 TEST(PlaytestProgram, SkilledWinsLevelThreeTheSameWayForASeedWithOrWithoutPicturesAndSound) {
-    const std::string line = RunPlaytest({"--level", "3", "--seed", "7"});
+    const std::string line = RunPlaytest({"--level", "3", "--seed", "7", "--window", "135x240"});
     EXPECT_THAT(line, testing::MatchesRegex(R"(\{"level":3,"won":true,"seconds":[0-9]+\.[0-9],"coins":[0-9]+,"bricks":[1-9][0-9]*,)"
                                             R"("kills":[1-9][0-9]*,"errors":0,"objects":[0-9]+,"hash":"[0-9a-f]{16}"\})"
                                             "\n"));
@@ -20,7 +20,7 @@ TEST(PlaytestProgram, SkilledWinsLevelThreeTheSameWayForASeedWithOrWithoutPictur
     EXPECT_THAT(ReadFile(folder.Path() / "001-loading.png").value_or("").substr(0, 4), HasSubstr("PNG"));
 
     const auto hashOf = [](const std::string& text) { return text.substr(text.rfind(':')); };
-    EXPECT_NE(hashOf(RunPlaytest({"--level", "3", "--seed", "8"})), hashOf(line));
+    EXPECT_NE(hashOf(RunPlaytest({"--level", "3", "--seed", "8", "--window", "135x240"})), hashOf(line));
 }
 
 TEST(PlaytestProgram, ABadOptionGetsOneLine) {
