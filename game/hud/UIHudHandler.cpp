@@ -1,16 +1,15 @@
 #include "game/hud/UIHudHandler.h"
 
 #include "engine/cameras/Camera.h"
-#include "engine/window/Screen.h"
 #include "foundation/ads/AdsManager.h"
 #include "foundation/utilities/NumericFormat.h"
+#include "game/core/GameManager.h"
 #include "game/hud/VideoRewards.h"
 #include "game/hud/rewards/UIFortuneWheel.h"
 #include "game/hud/rewards/UIGameOverGotItem.h"
 #include "game/hud/widgets/PopupTextHandler.h"
 #include "game/hud/widgets/UIItemProgressBar.h"
 #include "game/hud/widgets/UIResource.h"
-#include "game/core/GameManager.h"
 #include "game/shop/UIShop.h"
 #include "game/stats/UISkillWindow.h"
 
@@ -147,11 +146,10 @@ void UIHudHandler::OnStart() {
 }
 
 void UIHudHandler::OnLateUpdate() {
-    if (_coinPointScreenSize != Screen::Size()) PlaceCoinPoint();
+    PlaceCoinPoint();  // The window's size and the camera's field of view both change.
 }
 
 void UIHudHandler::PlaceCoinPoint() {
-    _coinPointScreenSize = Screen::Size();
     if (!_coinWorldUIPoint || !Camera::Main()) return;
     const Ray ray = Camera::Main()->ScreenPointToRay(_coinResource->ResourceIcon().ScreenPosition());
     _coinWorldUIPoint->SetPosition(ray.PointAt(_worldPointsDistanceFromCamera));
@@ -161,12 +159,13 @@ void UIHudHandler::OnMatchStarted(bool isSurvive) {
     const Ref<Widget> timer = _timerContainer;
     const Vec2 shown(timer->AnchoredPosition().x, _timerFinalPosY);
     _timerAppearAnim.Kill();
-    _timerAppearAnim = Sequence(this)
-                           .AppendInterval(_timerAnimStartDelay)
-                           .Append(Tweens::Scale(timer->Object(), 1.f, _timerAppearTime))
-                           .Join(Tweens::To(
-                               timer, [timer] { return timer->AnchoredPosition(); },
-                               [timer](Vec2 position) { timer->SetAnchoredPosition(position); }, shown, _timerAppearTime));
+    _timerAppearAnim =
+        Sequence(this)
+            .AppendInterval(_timerAnimStartDelay)
+            .Append(Tweens::Scale(timer->Object(), 1.f, _timerAppearTime))
+            .Join(Tweens::To(
+                timer, [timer] { return timer->AnchoredPosition(); },
+                [timer](Vec2 position) { timer->SetAnchoredPosition(position); }, shown, _timerAppearTime));
     _popUpText->ShowText(isSurvive ? "Survive!" : "Defend the base!", GoalMessageSeconds);
 }
 

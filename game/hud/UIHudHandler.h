@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/layout/CanvasGroup.h"
-#include "foundation/core/SingletonBehaviour.h"
 #include "foundation/audio/AudioInfo.h"
+#include "foundation/core/SingletonBehaviour.h"
 #include "game/hud/HudEventsChannel.h"
 #include "game/hud/widgets/UIProgressBar.h"
 
@@ -106,7 +106,6 @@ private:
 
     UIType _activeUI = UIType::Menu;
     Ref<SceneObject> _coinWorldUIPoint;
-    Vec2 _coinPointScreenSize{0.f};
     Vec3 _timerStartScale{1.f};
     Vec2 _timerStartPosition{0.f};
     Tween _timerAppearAnim;

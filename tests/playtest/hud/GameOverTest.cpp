@@ -1,0 +1,96 @@
+#include "game/hud/rewards/UIFortuneWheel.h"
+#include "tests/playtest/hud/HudTest.h"
+
+namespace Tarnwick::Playtest {
+namespace {
+
+using GameOverTest = HudTest;
+
+TEST_F(GameOverTest, AWinWithoutCoinsOffersNoWheelAndLeadsToTheNextLevelsMenu) {
+    Launch(3);
+    EXPECT_EQ(TextOf("Menu/Level/Text"), "Level 3");
+    Finish(true);
+    EXPECT_TRUE(Shown("Won") && Shown("Replay") && Shown("NextItem"));
+    EXPECT_FALSE(Shown("Wheel") || Shown("Lost") || Shown("Retry") || Shown("SkipLevel") || Shown("Joystick"));
+    Press("NextLevel");
+    EXPECT_EQ(TextOf("Menu/Level/Text"), "Level 4");
+}
+
+TEST_F(GameOverTest, WithoutAVideoThePopupCoversTheScreenAndNothingIsGiven) {
+    Launch(3, 0, "ads: {fill: false}");
+    Finish(true, 10);
+    for (const char* button : {"Claim", "Replay"}) {
+        Press(button);
+        EXPECT_FALSE(CanTap("NextLevel"));
+        Press("NoVideo/Ok");
+    }
+    EXPECT_TRUE(CanTap("Claim"));
+    EXPECT_EQ(Wallet().Coins(), 10);
+}
+
+TEST_F(GameOverTest, FromLevelSixTheButtonsWaitASecondForTheInterstitial) {
+    Launch(6, 0, R"(remoteConfig: {INTERSTITIALS_ACTIVE: "true"})");
+    Finish(false);
+    EXPECT_EQ(TextOf("Reason"), "You died");
+    RunFor(0.9);
+    EXPECT_FALSE(CanTap("Retry") || Shown("SkipAd"));
+    Press("CloseAd");
+    EXPECT_TRUE(CanTap("Retry"));
+}
+
+TEST_F(GameOverTest, TheWheelPaysWhatItsButtonShowedOnceAndAsSoonAsTheVideoStarts) {
+    Launch(3, 100);
+    Finish(true, 40);
+    RunFor(1);
+    const std::string multiplier = TextOf("Claim/Multiplier").substr(1);
+    const int prize = 40 * std::stoi(multiplier);
+    EXPECT_EQ(TextOf("Claim/Prize"), std::to_string(prize));
+    Press("Claim");
+    DropUnsavedPreferences();
+    EXPECT_EQ(Preferences::GetInt("coins"), 100 + prize);
+
+    Press("SkipAd");
+    RunFor(3);
+    EXPECT_EQ(TextOf("Result/Multiplier"), "X" + multiplier);
+    EXPECT_EQ(TextOf("Result/Total"), std::to_string(prize));
+    EXPECT_FALSE(Shown("Claim") || Shown("Wheel"));
+
+    WatchVideoFor("Replay");
+    Finish(true, 5);
+    EXPECT_TRUE(Shown("Claim") && Shown("Wheel") && !Shown("Result"));
+}
+
+TEST(FortuneWheelTest, TheFirstSegmentIsCentredOnZero) {
+    for (const auto [angle, segment] :
+         {std::pair{350.f, 0}, {22.4f, 0}, {22.5f, 1}, {337.4f, 7}, {337.5f, 0}, {-90.f, 6}}) {
+        EXPECT_EQ(UIFortuneWheel::GetPrizeIndex(angle), segment) << angle;
+    }
+}
+
+TEST_F(GameOverTest, WinningAnItemsLastLevelOffersItBeforeTheWonScreen) {
+    Launch(PanLevel);
+    Finish(true);
+    EXPECT_FALSE(Shown("Won"));
+    WatchVideoFor("TakeItem");
+    EXPECT_EQ(Hero().WeaponEquipped()->Name(), "WeaponPan");
+    DropUnsavedPreferences();
+    EXPECT_TRUE(Item("WeaponPan").IsOwned());
+    EXPECT_EQ(Preferences::GetString("equipped_weapon"), "WeaponPan");
+    Press("Continue");
+    EXPECT_TRUE(CanTap("NextLevel") && Shown("Won") && !Shown("NextItem"));
+}
+
+TEST_F(GameOverTest, SkippingAnItemsLastLevelDoesNotHoldUpTheNextItem) {
+    Launch(PanLevel, 0, "remoteConfig: {}");
+    for (int level = PanLevel; level < PirateLevel; ++level) {
+        Finish(false);
+        WatchVideoFor("SkipLevel");
+    }
+    Finish(true);
+    Press("IgnoreItem");
+    EXPECT_FALSE(Item("SkinPirate").IsOwned());
+    EXPECT_TRUE(CanTap("NextLevel"));
+}
+
+}  // namespace
+}  // namespace Tarnwick::Playtest
