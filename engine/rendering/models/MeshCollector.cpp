@@ -22,7 +22,8 @@ float Blotches(Vec3 point) {
 void MeshCollector::Add(const ModelPart& part, const Mat4& placement, const Surface& surface, int joint) {
     RandomGenerator random(std::int64_t{part.seed} * 7919 + _partCount++);
     const std::vector<Polygon> polygons = MakeShape(part, random);
-    const bool casts = surface.castsShadow && !part.ground;
+    const bool isGround = part.ground || !part.patch.empty();
+    const bool casts = surface.castsShadow && !isGround;
     const std::vector<Polygon> shadowShape = casts ? MakeShadowShape(part) : std::vector<Polygon>();
     const auto pileOf = [&](const Polygon& polygon) -> Pile& {
         return PileFor(placement * Vec4(polygon[0], 1.f), joint, surface.top.a);
@@ -44,7 +45,7 @@ void MeshCollector::Add(const ModelPart& part, const Mat4& placement, const Surf
         const float brightness = surface.brightness * (1.f + random.Range(-surface.vary, surface.vary));
         for (std::size_t i = 0; i < polygon.size(); ++i) {
             Mesh::Corner& corner = pile.mesh.corners[face->firstCorner + i];
-            const float up = part.ground ? Blotches(pile.mesh.points[corner.point])
+            const float up = isGround ? Blotches(pile.mesh.points[corner.point])
                                          : (polygon[i].y - extent.min.y) / std::max(extent.Size().y, 1e-6f);
             corner.color = Rgb(Lerp(surface.bottom, surface.top, up)) * brightness;
         }

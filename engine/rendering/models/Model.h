@@ -20,6 +20,10 @@ class Model final : public DataAsset {
 public:
     static void Describe(TypeBuilder<Model>& type);
 
+    Model() = default;
+    /// A model that code has put together. Its parts must have no joints.
+    Model(Palette palette, std::vector<ModelPart> parts) : _palette(std::move(palette)), _parts(std::move(parts)) {}
+
     const std::vector<ModelJoint>& Joints() const { return _joints; }
     const std::vector<Mesh>& Meshes() const;
 

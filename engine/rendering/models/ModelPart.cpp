@@ -12,10 +12,10 @@ Paint::Shade ReadShade(const ContentNode& node) {
 }
 
 int ShapeCount(const ModelPart& part) {
-    const bool given[] = {bool(part.box),      bool(part.sphere),     bool(part.dome),    bool(part.rock),
-                          bool(part.cylinder), bool(part.cone),       bool(part.capsule), bool(part.torus),
-                          bool(part.ring),     bool(part.ground),     bool(part.model),   !part.lathe.empty(),
-                          !part.extrude.empty()};
+    const bool given[] = {bool(part.box),        bool(part.sphere),  bool(part.dome),    bool(part.rock),
+                          bool(part.cylinder),   bool(part.cone),    bool(part.capsule), bool(part.torus),
+                          bool(part.ring),       bool(part.ground),  bool(part.model),   !part.lathe.empty(),
+                          !part.extrude.empty(), !part.patch.empty()};
     return static_cast<int>(std::ranges::count(given, true));
 }
 
@@ -61,6 +61,7 @@ void ModelPart::Describe(TypeBuilder<ModelPart>& type) {
         .Field("ground", &ModelPart::ground)
         .Field("lathe", &ModelPart::lathe)
         .Field("extrude", &ModelPart::extrude)
+        .Field("patch", &ModelPart::patch)
         .Field("model", &ModelPart::model)
         .Field("bevel", &ModelPart::bevel)
         .Field("taper", &ModelPart::taper)

@@ -66,6 +66,7 @@ struct ModelPart {
     std::optional<Vec2> ground;
     std::vector<Vec2> lathe;
     std::vector<Vec2> extrude;
+    std::vector<Vec2> patch;
     Ref<Model> model;
 
     float bevel = 0.f;

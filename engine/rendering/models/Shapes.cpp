@@ -141,6 +141,13 @@ Polygons Ground(Vec2 size, float cell, float rough, RandomGenerator& random) {
     return faces;
 }
 
+Polygons Patch(const std::vector<Vec2>& points) {
+    const auto flat = [](Vec2 point) { return Vec3(point.x, 0.f, point.y); };
+    Polygons faces;
+    for (const auto& [a, b, c] : Outline(points).Triangles()) faces.push_back({flat(c), flat(b), flat(a)});
+    return faces;
+}
+
 Polygons Extrusion(const std::vector<Vec2>& points, float depth) {
     const Outline outline(points);
     const auto front = [&](Vec2 point) { return Vec3(point, depth / 2); };
@@ -190,6 +197,7 @@ std::vector<Polygon> MakeShape(const ModelPart& part, RandomGenerator& random) {
     }
     if (part.rock) return Rock(*part.rock, sides, part.rough.value_or(0.25f), random);
     if (part.ground) return Ground(*part.ground, part.cell, part.rough.value_or(0.f), random);
+    if (!part.patch.empty()) return Patch(part.patch);
     if (!part.lathe.empty()) return solid(Revolve(part.lathe, sides));
     if (!part.extrude.empty()) return Extrusion(part.extrude, part.depth);
     return {};

@@ -1,0 +1,66 @@
+#include "game/levels/terrain/Terrain.h"
+
+#include "engine/rendering/MeshRenderer.h"
+
+namespace Tarnwick {
+
+void TerrainPiece::Describe(TypeBuilder<TerrainPiece>& type) {
+    type.Field("signs", &TerrainPiece::signs, Required{})
+        .Field("prefab", &TerrainPiece::prefab, Required{})
+        .Field("parent", &TerrainPiece::parent, Required{})
+        .Field("stretch", &TerrainPiece::stretch);
+}
+
+void Terrain::Describe(TypeBuilder<Terrain>& type) {
+    type.Field("map", &Terrain::_map, Required{})
+        .Field("pieces", &Terrain::_pieces)
+        .Field("surfaces", &Terrain::_surfaces)
+        .Field("props", &Terrain::_props)
+        .Field("palette", &Terrain::_palette)
+        .Field("margin", &Terrain::_margin)
+        .Check([](const Terrain& self) { return self._map.UsesOnly(self.KnownSigns()); },
+               "the map has a sign that no surface covers");
+}
+
+void Terrain::OnCreate() {
+    for (const TerrainPiece& piece : _pieces) Place(piece);
+    Object().Get<MeshRenderer>().SetModel(_scenery.emplace(_palette, SceneryParts()));
+}
+
+void Terrain::Place(const TerrainPiece& piece) const {
+    const auto copyAt = [&](Vec3 position) -> SceneObject& {
+        return piece.prefab.Instantiate({.parent = piece.parent.Get(), .position = position});
+    };
+    if (piece.stretch) {
+        for (const CellMap::Block& block : _map.BlocksOf(piece.signs)) copyAt(block.center).SetLocalScale(block.size);
+    } else {
+        for (const CellMap::Cell& cell : _map.CellsOf(piece.signs)) copyAt(_map.CenterOf(cell));
+    }
+}
+
+std::vector<ModelPart> Terrain::SceneryParts() const {
+    std::vector<ModelPart> parts;
+    RandomGenerator random;
+    const CellMap::Cell margin(_margin);
+    const auto forEachCell = [&](auto visit) {
+        for (int y = -margin.y; y < _map.Size().y + margin.y; ++y) {
+            for (int x = -margin.x; x < _map.Size().x + margin.x; ++x) visit(CellMap::Cell(x, y));
+        }
+    };
+    // What lies on top is drawn first, which spares what it hides its shading.
+    for (const TerrainProp& prop : _props) {
+        forEachCell([&](CellMap::Cell cell) { prop.Plant(_map, cell, random, parts); });
+    }
+    for (const TerrainSurface& surface : _surfaces) {
+        forEachCell([&](CellMap::Cell cell) { surface.Cover(_map, cell, parts); });
+    }
+    return parts;
+}
+
+std::string Terrain::KnownSigns() const {
+    std::string signs;
+    for (const TerrainSurface& surface : _surfaces) signs += surface.signs;
+    return signs;
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/content/Template.h"
+#include "game/levels/terrain/TerrainLook.h"
+
+namespace Tarnwick {
+
+/// What a sign of the map puts into the level.
+struct TerrainPiece {
+    static void Describe(TypeBuilder<TerrainPiece>& type);
+
+    std::string signs;
+    Template<> prefab;
+    Ref<SceneObject> parent;
+    /// Makes one copy for each rectangle of cells, scaled to its size, instead of one for each cell.
+    bool stretch = false;
+};
+
+/// Builds a level's land from its map when it is created: the colliders and whatever else the signs stand for, and one
+/// model of all the scenery, which goes on past the map for further than the camera sees. The level must stand at the
+/// origin. It draws nothing from the shared generator.
+class Terrain final : public Component {
+public:
+    static void Describe(TypeBuilder<Terrain>& type);
+
+private:
+    void OnCreate() override;
+    void Place(const TerrainPiece& piece) const;
+    std::vector<ModelPart> SceneryParts() const;
+    std::string KnownSigns() const;
+
+    CellMap _map;
+    std::vector<TerrainPiece> _pieces;
+    std::vector<TerrainSurface> _surfaces;
+    std::vector<TerrainProp> _props;
+    Palette _palette;
+    /// How many cells the scenery goes on to each side, and past each end.
+    Vec2 _margin{0.f};
+    std::optional<Model> _scenery;
+};
+
+}  // namespace Tarnwick
