@@ -7,9 +7,6 @@ namespace {
 
 using Mode = IconShape::Mode;
 
-/// Larger icons are stretched from this many pixels.
-constexpr float MostPixels = 1000.f;
-
 /// An icon being painted, with premultiplied alpha.
 class Easel {
 public:
@@ -28,7 +25,8 @@ public:
                 // Far from the rim, the next so many pixels are on the same side of it.
                 const int stop = std::min(x + 1 + ToInt(std::max({-depth, depth - blur, 0.f})), end.x);
                 const float coverage = shape.blur > 0.f ? glm::smoothstep(0.f, blur, depth) : Clamp01(depth);
-                for (; x < stop; ++x) Blend(_pixels[y * _size.x + x], color, coverage, mode);
+                Blend(std::span(_pixels).subspan(y * _size.x + x, stop - x), color, coverage, mode);
+                x = stop;
             }
         }
     }
@@ -42,10 +40,13 @@ public:
     }
 
 private:
-    static void Blend(Vec4& pixel, Color color, float coverage, Mode mode) {
+    static void Blend(std::span<Vec4> run, Color color, float coverage, Mode mode) {
+        if (coverage <= 0.f) return;
         const Vec4 opaque(color.r, color.g, color.b, 1.f);
-        const float under = mode == Mode::Over ? 1.f : mode == Mode::Inside ? pixel.a : 0.f;
-        pixel = Lerp(pixel, opaque * under, coverage * color.a);
+        for (Vec4& pixel : run) {
+            const float under = mode == Mode::Over ? 1.f : mode == Mode::Inside ? pixel.a : 0.f;
+            pixel = Lerp(pixel, opaque * under, coverage * color.a);
+        }
     }
 
     glm::ivec2 _size;
@@ -60,8 +61,10 @@ void Icon::Describe(TypeBuilder<Icon>& type) {
         .Field("size", &Icon::_size)
         .Field("outline", &Icon::_outline)
         .Field("outlineColor", &Icon::_outlineColor)
+        .Field("mostPixels", &Icon::_mostPixels)
         .Field("shapes", &Icon::_shapes, Required{})
-        .Check([](const Icon& icon) { return icon._size.x > 0.f && icon._size.y > 0.f; }, "an icon needs a size");
+        .Check([](const Icon& icon) { return icon._size.x > 0.f && icon._size.y > 0.f && icon._mostPixels >= 1.f; },
+               "an icon needs a size");
 }
 
 void Icon::OnLoad() {
@@ -76,11 +79,11 @@ void Icon::OnLoad() {
 void Icon::Draw(Painter& painter, const Box& box, Color color) const {
     const float longSide = std::max(_size.x, _size.y);
     const float wanted = Fitted(_size, box.Size()).x / _size.x * longSide * painter.PixelsPerUnit();
-    const int pixels = ToInt(std::clamp(wanted + 0.5f, 1.f, MostPixels));
+    const int pixels = ToInt(std::clamp(wanted + 0.5f, 1.f, _mostPixels));
     const AtlasImage& image =
         ModuleOf<Atlas>().Get({this, pixels}, [&] { return Rasterize(float(pixels) / longSide); });
 
-    const Vec2 size = Vec2(image.size) / painter.PixelsPerUnit() * std::max(wanted / MostPixels, 1.f);
+    const Vec2 size = Vec2(image.size) / painter.PixelsPerUnit() * std::max(wanted / _mostPixels, 1.f);
     const Vec2 corner = painter.Snap(box.Center() - size * 0.5f);
     painter.Picture(image, {corner, corner + size}, color, color);
 }

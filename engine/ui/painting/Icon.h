@@ -21,6 +21,8 @@ private:
 
     Vec2 _size{100.f};
     std::vector<IconShape> _shapes;
+    /// Beyond this size it is stretched, which spares a large, soft picture the time of rasterising it.
+    float _mostPixels = 1000.f;
     float _outline = 0.f;
     Color _outlineColor = Color::FromHex(0x241b3a);
 };
