@@ -19,13 +19,13 @@ constexpr std::string_view Match = "match";
 std::string_view CurrentScreen() {
     const auto hud = UIHudHandler::Instance();
     if (!hud) return Loading;
-    if (Time::Scale() == 0.f) return "ad";
+    if (Time::Scale() == 0.f) return Touches::FindButton("Accept") ? "privacy" : "ad";
     if (hud->ActiveUI() == UIHudHandler::UIType::Skills) return "skills";
     // A screen is known by a button that only it has; those that lie on top come first.
     constexpr std::pair<std::string_view, std::string_view> telltales[] = {
-        {"Accept", "privacy"}, {"Ok", "no-video"},     {"TakeItem", "item"},        {"Continue", "item-taken"},
-        {"NextLevel", "won"},  {"Retry", "lost"},      {"ToSkins", "shop-weapons"}, {"ToWeapons", "shop-skins"},
-        {"Play", "menu"},      {"Sounds", "settings"},
+        {"Ok", "no-video"},          {"TakeItem", "item"}, {"Continue", "item-taken"},
+        {"NextLevel", "won"},        {"Retry", "lost"},    {"ToSkins", "shop-weapons"},
+        {"ToWeapons", "shop-skins"}, {"Play", "menu"},     {"Sounds", "settings"},
     };
     for (const auto& [button, screen] : telltales) {
         if (Touches::FindButton(button)) return screen;
