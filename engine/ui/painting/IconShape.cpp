@@ -98,16 +98,22 @@ void IconShape::Describe(TypeBuilder<IconShape>& type) {
 }
 
 float IconShape::Distance(Vec2 point) const {
+    // The nearest corner rules out most segments by their bounds alone.
     float nearest = INFINITY;
+    for (const Vec2& corner : points) nearest = std::min(nearest, glm::dot(corner - point, corner - point));
+    const float reach = std::sqrt(nearest);
+
     bool inside = false;
-    Vec2 from = isFilled ? points.back() : points.front();
-    for (const Vec2& to : points) {
+    for (std::size_t i = isFilled ? 0 : 1; i < points.size(); ++i) {
+        const Vec2& from = points[(i > 0 ? i : points.size()) - 1];
+        const Vec2& to = points[i];
+        if (std::min(from.y, to.y) > point.y + reach || std::max(from.y, to.y) < point.y - reach) continue;
         const Vec2 along = to - from;
         const Vec2 toPoint = point - from;
+        if ((from.y > point.y) != (to.y > point.y) && toPoint.x < along.x * toPoint.y / along.y) inside = !inside;
+        if (std::min(from.x, to.x) > point.x + reach || std::max(from.x, to.x) < point.x - reach) continue;
         const Vec2 away = toPoint - along * Clamp01(glm::dot(toPoint, along) / std::max(glm::dot(along, along), 1e-9f));
         nearest = std::min(nearest, glm::dot(away, away));
-        if ((from.y > point.y) != (to.y > point.y) && toPoint.x < along.x * toPoint.y / along.y) inside = !inside;
-        from = to;
     }
     return (inside && isFilled ? -1.f : 1.f) * std::sqrt(nearest) - radius;
 }

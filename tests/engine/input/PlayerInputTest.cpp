@@ -22,7 +22,7 @@ protected:
             Template Hero: {PlayerInput: {actions: Controls, defaultMap: Player}}
         )");
         input = Template<PlayerInput>("Hero").Instantiate();
-        input->ActionTriggered.Subscribe(input, [this](const InputAction& action) {
+        listening = input->ActionTriggered.Subscribe([this](const InputAction& action) {
             reports.push_back(fmt::format("{} {}", action.name, action.value.x));
         });
     }
@@ -30,6 +30,7 @@ protected:
     TestStick& stick = SceneObject::Create("Stick").Add<TestStick>();
     Ref<PlayerInput> input;
     std::vector<std::string> reports;
+    Subscription listening;
 };
 
 TEST_F(PlayerInputTest, AHeldActionReadsZeroWhileItsMapOrItsControlIsDisabled) {
