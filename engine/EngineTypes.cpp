@@ -9,11 +9,12 @@
 #include "engine/rendering/RenderingTypes.h"
 #include "engine/scene/Interpolated.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
-    Types::Register<Interpolated>();
+    Types::Register<Interpolated, VideoPlayer>();
     RegisterPhysicsTypes();
     RegisterNavigationTypes();
     RegisterRenderingTypes();

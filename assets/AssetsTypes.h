@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Nembril::Assets {
+
+/// Registers the assets service and its section.
+void RegisterAssetsTypes();
+
+}  // namespace Nembril::Assets
