@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crosspromo/queues/AdData.h"
+#include "engine/routines/Task.h"
 
 namespace Nembril::CrossPromo {
 
@@ -13,6 +14,8 @@ protected:
     /// For a destroyed ad this throws or is false, as the exception policy says.
     bool CanBeUsed() const;
     void ExecuteImpression() const;
+    /// Throws `std::logic_error` without the service.
+    Task<> ExecuteClick() const;
     static void LogClickFailure(const std::exception& failure);
 
     DisplayedAdInfo _currentlyDisplayedAdInfo;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "crosspromo/ads/Ad.h"
-#include "engine/routines/Task.h"
 
 namespace Nembril::CrossPromo {
 

@@ -1,0 +1,62 @@
+#include "crosspromo/targets/DefaultTargets.h"
+
+#include "engine/core/Text.h"
+#include "framework/log/Log.h"
+#include "platform/Browser.h"
+#include "platform/http/Http.h"
+#include "platform/http/Url.h"
+
+namespace Nembril::CrossPromo {
+namespace {
+
+using namespace ::Platform;
+
+constexpr int ImpressionAttempts = 3;
+constexpr int Found = 302;
+constexpr std::string_view StoreHost = "play.google.com";
+
+Task<HttpResponse> Get(std::string url, bool followRedirects = true) {
+    return Http::SendAsync({.url = std::move(url), .followRedirects = followRedirects, .timeout = RequestTimeout});
+}
+
+}  // namespace
+
+Task<bool> DefaultImpressionTarget::ExecuteImpression(AdUnit /*adUnit*/, DisplayedAdInfo info) {
+    if (info.impressionTrackingUrl.empty()) co_return false;
+    for (int attempt = 1; attempt <= ImpressionAttempts; ++attempt) {
+        const HttpResponse response = co_await Get(info.impressionTrackingUrl);
+        if (response.IsSuccess()) co_return true;
+        if (response.failure == HttpFailure::InvalidRequest) {
+            Log::WarningFormat("[cp] Unexpected exception when sending impression.\n{0}", response.failureText);
+        }
+        Log::WarningFormat("[cp] Can't execute impression request on attempt {0} of 3.", attempt);
+    }
+    co_return false;
+}
+
+Task<bool> RedirectAndOpenStoreClickTarget::ExecuteClick(AdUnit /*adUnit*/, DisplayedAdInfo info) {
+    if (!info.alternativeClickUrl.empty() || info.clickTrackingUrl.empty()) co_return false;
+    const HttpResponse response = co_await Get(info.clickTrackingUrl, false);
+    if (response.IsNetworkError()) co_return false;
+
+    const std::string target =
+        response.status == Found ? response.headers.Find("Location").value_or("") : info.clickTrackingUrl;
+    const auto url = Url::Parse(target);
+    if (!url) co_return false;
+    OpenUrl(EqualsIgnoringCase(url->Host(), StoreHost) ? "market://details" + url->query : target);
+    co_return true;
+}
+
+Task<bool> DefaultClickTarget::ExecuteClick(AdUnit /*adUnit*/, DisplayedAdInfo info) {
+    if (info.alternativeClickUrl.empty()) {
+        if (info.clickTrackingUrl.empty()) co_return false;
+        OpenUrl(info.clickTrackingUrl);
+        co_return true;
+    }
+    const Task<HttpResponse> tracking = Get(info.clickTrackingUrl);
+    OpenUrl(info.alternativeClickUrl);
+    co_await tracking;
+    co_return true;
+}
+
+}  // namespace Nembril::CrossPromo
