@@ -1,10 +1,11 @@
 #pragma once
 
 #include "framework/config/ConfigNode.h"
+#include "framework/config/IVersionedConfigNode.h"
 
 namespace Nembril::CrossPromo::Welm {
 
-struct WelmConfigNode : ConfigNode, VERSIONED {
+struct WelmConfigNode : ConfigNode, IVersionedConfigNode {
     static constexpr std::string_view ConfigKey = "CrossPromo.Welm";
     static constexpr std::string_view DefaultServiceUrl = "https://promo-dev.tarnwick.test/";
     static constexpr std::string_view FormerServiceUrl = "http://promo-dev.tarnwick.test/";
