@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "assets/AssetsTypes.h"
+#include "crosspromo/CrossPromo.h"
 #include "desktop/Phone.h"
 #include "foundation/FoundationTypes.h"
 #include "framework/Framework.h"
@@ -23,6 +25,8 @@ Engine::RuntimeOptions RuntimeOptionsFor(const ApplicationOptions& options) {
 
 void RegisterTypes() {
     Desktop::RegisterDesktopTypes();
+    Nembril::Assets::RegisterAssetsTypes();
+    Nembril::CrossPromo::RegisterCrossPromoTypes();
     Karvo::RegisterSdkTypes();
     HarnodLib::RegisterFoundationTypes();
     RegisterGameTypes();

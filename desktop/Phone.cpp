@@ -3,10 +3,12 @@
 #include "desktop/device/PhoneBrowser.h"
 #include "desktop/device/PhoneNetwork.h"
 #include "desktop/plugins/Plugins.h"
+#include "desktop/promo/PromoServer.h"
 #include "desktop/screens/AdScreen.h"
 #include "desktop/screens/AdView.h"
 #include "desktop/screens/MediationDebugger.h"
 #include "desktop/screens/PrivacyPopup.h"
+#include "desktop/screens/WebView.h"
 #include "desktop/sdks/PhoneAttribution.h"
 #include "desktop/sdks/PhoneGameAnalytics.h"
 #include "desktop/sdks/PhoneMediation.h"
@@ -19,7 +21,7 @@ using namespace Engine;
 using namespace Platform;
 
 void RegisterDesktopTypes() {
-    Types::Register<AdCreativesData, AdScreen, AdView, MediationDebugger, PrivacyPopup>();
+    Types::Register<AdCreativesData, AdScreen, AdView, MediationDebugger, PrivacyPopup, WebView>();
 }
 
 Phone& Phone::PlugIn(DeviceProfile profile) {
@@ -51,6 +53,7 @@ void Phone::Connect(DeviceProfile profile) {
     DefineSystemClasses(*java, _device);
     DefinePrivacyPlugins(*java, _device);
     DefineServicePlugins(*java, _device);
+    DefineWebViewPlugins(*java, _device);
 
     _connections.push_back(JavaMachine::Plug(java));
     _connections.push_back(Network::Plug(_network));
@@ -62,7 +65,9 @@ void Phone::Connect(DeviceProfile profile) {
 }
 
 void Phone::ConfigureNetwork() {
-    _network->Configure(_device->profile.online, _device->profile.promoServer);
+    const DeviceProfile& profile = _device->profile;
+    if (profile.promoServer.empty() && !_promoServer) _promoServer = std::make_shared<PromoServer>();
+    _network->Configure(profile.online, profile.promoServer.empty() ? _promoServer->Address() : profile.promoServer);
 }
 
 void Phone::Run(Phase phase) {

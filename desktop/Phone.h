@@ -8,6 +8,7 @@ namespace Desktop {
 
 struct Device;
 class PhoneNetwork;
+class PromoServer;
 
 /// Registers the components of what the phone draws over the game.
 void RegisterDesktopTypes();
@@ -32,6 +33,7 @@ private:
 
     std::shared_ptr<Device> _device;
     std::shared_ptr<PhoneNetwork> _network;
+    std::shared_ptr<PromoServer> _promoServer;
     std::vector<Engine::Subscription> _connections;
 };
 

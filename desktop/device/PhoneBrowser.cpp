@@ -11,9 +11,12 @@
 namespace Desktop {
 namespace {
 
-/// Only the phone knows the promo server's host name, so the desktop's browser is given its address.
-std::string AsSeenFromDesktop(const std::string& url) {
+/// Only the phone knows the promo server's host name, so the desktop's browser is given its address. That server
+/// also stands in for the store.
+std::string AsSeenFromDesktop(std::string url) {
+    constexpr std::string_view StoreRoot = "market://";
     const std::string promoRoot = fmt::format("http://{}/", PhoneNetwork::PromoHost);
+    if (url.starts_with(StoreRoot)) url.replace(0, StoreRoot.size(), promoRoot);
     const auto address = Platform::Network::Current()->Route(std::string(PhoneNetwork::PromoHost), 80);
     if (!address || !url.starts_with(promoRoot)) return url;
     return fmt::format("http://{}/{}", *address, url.substr(promoRoot.size()));

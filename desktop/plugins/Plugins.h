@@ -11,6 +11,8 @@ void DefineSystemClasses(Platform::JavaMachine& java, const SharedDevice& device
 void DefinePrivacyPlugins(Platform::JavaMachine& java, const SharedDevice& device);
 /// Analytics, remote configuration and crash reports.
 void DefineServicePlugins(Platform::JavaMachine& java, const SharedDevice& device);
+/// The banner, the interstitial and the rewarded ad of cross promotion.
+void DefineWebViewPlugins(Platform::JavaMachine& java, const SharedDevice& device);
 
 /// Adds a method that does nothing but leave its line in the journal.
 template <class... Args>

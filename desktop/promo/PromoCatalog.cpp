@@ -32,18 +32,6 @@ json PromotedApp::AdFor(const std::string& unit, const std::string& root) const 
             {"assets", assets}};
 }
 
-std::string PromotedApp::Page() const {
-    return fmt::format(R"(<!doctype html>
-<title>{0}</title>
-<body style="background:#241b3a;color:#fff;font:20px sans-serif;text-align:center;padding:10vh 1em">
-<img src="/files/{2}-banner.png" alt="" style="max-width:100%;border-radius:16px">
-<h1>{0}</h1>
-<p>{1}</p>
-<p style="opacity:.6">This app is made up, and this page comes from your own computer.</p>
-)",
-                       title, slogan, key);
-}
-
 std::filesystem::path PromoCatalog::Folder() {
     return Engine::AppInfo::GeneratedResourceFolder() / "promo";
 }

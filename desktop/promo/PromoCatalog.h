@@ -11,8 +11,6 @@ struct PromotedApp {
     /// Its ad for one of "banner", "video", "interstitial" and "rewarded", with addresses below `root`. Throws
     /// `std::invalid_argument` for another unit.
     nlohmann::json AdFor(const std::string& unit, const std::string& root) const;
-    /// The page that stands in for the store's and for its own.
-    std::string Page() const;
 
     /// Begins the names of its files.
     std::string key;

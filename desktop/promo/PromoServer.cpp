@@ -1,7 +1,7 @@
 #include "desktop/promo/PromoServer.h"
 
 #include "desktop/promo/LoopbackServer.h"
-#include "desktop/promo/PromoCatalog.h"
+#include "desktop/promo/PromoPages.h"
 #include "engine/core/Files.h"
 
 namespace Desktop {
@@ -15,12 +15,6 @@ constexpr int NotFound = 404;
 constexpr std::size_t Threads = 4;
 constexpr std::size_t LongestBody = 64 * 1024;
 
-constexpr const char* BannerPage = R"(<!doctype html>
-<body style="margin:0"><img src="$asset_path_0$" alt="" style="width:100%"></body>
-)";
-constexpr const char* VideoPage = R"(<!doctype html>
-<body style="margin:0;background:#000"><video src="$asset_path_0$" autoplay muted style="width:100%"></video></body>
-)";
 
 /// Throws unless the body is JSON with a text in each of these fields.
 json BodyOf(const httplib::Request& request, std::initializer_list<const char*> texts) {
@@ -44,8 +38,8 @@ public:
             .Post("/api/queue", Route(&Site::Queue))
             .Post("/api/event", Route(&Site::Event))
             .Get("/(track/impression|track/click|details)", Route(&Site::Link))
-            .Get(R"(/pages/(banner|video)\.html)", Route(&Site::HostPage))
-            .Get(R"(/files/([\w-]{1,64}\.(png|mp4)))", Route(&Site::File));
+            .Get(R"(/files/([\w-]{1,64}\.(png|mp4)))", Route(&Site::File))
+            .Get("/(.+)", Route(&Site::Page));
         _listening.emplace(_server, port);
     }
 
@@ -84,7 +78,7 @@ private:
         if (!app) {
             response.status = NotFound;
         } else if (request.matches[1] == "details") {
-            response.set_content(app->Page(), "text/html");
+            response.set_content(PromoPages::DetailsOf(*app), "text/html");
         } else if (request.matches[1] == "track/click" && !app->hasWebsite) {
             response.set_redirect(fmt::format("https://play.google.com/store/apps/details?id={}&referrer=promo", app->id));
         } else {
@@ -92,8 +86,12 @@ private:
         }
     }
 
-    void HostPage(In request, Out response) const {
-        response.set_content(request.matches[1] == "banner" ? BannerPage : VideoPage, "text/html");
+    void Page(In request, Out response) const {
+        if (const auto page = PromoPages::Find(request.path)) {
+            response.set_content(*page, "text/html");
+        } else {
+            response.status = NotFound;
+        }
     }
 
     void File(In request, Out response) const {

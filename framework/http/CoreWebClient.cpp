@@ -15,7 +15,8 @@ using ::Platform::HttpResponse;
 /// A file that grows beside its destination, and is removed unless it is committed. The first error sticks.
 class PartialFile {
 public:
-    explicit PartialFile(std::filesystem::path destination) : _destination(std::move(destination)) {}
+    /// It exists from the start, so that nobody takes its folder for an empty one and removes it.
+    explicit PartialFile(std::filesystem::path destination) : _destination(std::move(destination)) { Open(); }
     PartialFile(const PartialFile&) = delete;
     PartialFile& operator=(const PartialFile&) = delete;
     ~PartialFile() { Discard(); }

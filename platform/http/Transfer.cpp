@@ -15,6 +15,7 @@ template <class T, auto Release>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
 using TextList = Owned<curl_slist, curl_slist_free_all>;
 
+constexpr std::size_t LongestBodyInMemory = std::size_t{64} << 20;
 constexpr int MaxRedirects = 20;
 
 HttpResponse Failure(HttpFailure failure, std::string text) {
@@ -127,7 +128,7 @@ private:
     bool OnBody(std::string_view piece) {
         if (!_sink || !_response.IsSuccess()) {
             _response.body += piece;
-            return true;
+            return _response.body.size() <= LongestBodyInMemory;
         }
         const auto length = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         return _sink(piece, length >= 0 ? std::optional<std::int64_t>(length) : std::nullopt);

@@ -16,8 +16,12 @@ constexpr std::int64_t MostPixels = 4096 * 4096;
 constexpr double ShortestFrameSeconds = 1.0 / 240;
 constexpr double LongestFrameSeconds = 10;
 
-template <class T, void (*Free)(T**)>
-using Owned = std::unique_ptr<T, decltype([](T* object) { Free(&object); })>;
+template <auto Free>
+struct Release {
+    void operator()(auto* object) const { Free(&object); }
+};
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, Release<Free>>;
 
 class FfmpegDecoder final : public Engine::IVideoDecoder {
 public:

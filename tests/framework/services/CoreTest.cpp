@@ -3,7 +3,7 @@
 #include "framework/host/IHostObjectService.h"
 #include "framework/input/InputService.h"
 #include "framework/log/config/LoggerConfiguratorService.h"
-#include "framework/modules/IAssetsService.h"
+#include "framework/modules/ReservedServices.h"
 #include "framework/services/IRemoteConfigHandler.h"
 #include "tests/framework/FrameworkTest.h"
 #include "tests/framework/Matchers.h"
@@ -59,9 +59,9 @@ struct Speaker : Noted<'s'> {
 struct Ouroboros : Noted<'o'> {
     static void Describe(TypeBuilder<Ouroboros>& type) { type.Attribute(RequiredServicesAttribute::Of<Ouroboros>()); }
 };
-struct Warehouse : Noted<'w'>, IAssetsService {
+struct Warehouse : Noted<'w'>, IStoreService {
     static void Describe(TypeBuilder<Warehouse>& type) {
-        type.Name("Warehouse").Base<IAssetsService>().Attribute(RequiredServicesAttribute{});
+        type.Name("Warehouse").Base<IStoreService>().Attribute(RequiredServicesAttribute{});
     }
 };
 /// Says nothing of its dependencies.
@@ -208,14 +208,14 @@ TEST_F(CoreTest, AFailedServiceEndsTheStartUnlessItsFailureIsIgnored) {
 TEST_F(CoreTest, TheConfigurationNamesTheClassBehindAFacadeInterface) {
     Types::Register<Warehouse>();
     BootAutomatically();
-    EXPECT_FALSE(Core::Assets());
+    EXPECT_FALSE(Core::Store());
 
-    BootAutomatically(R"("servicesConfig": {"assetsServiceType": "Warehouse"})");
-    EXPECT_TRUE(Core::Assets() && Core::Assets()->IsInitialized());
+    BootAutomatically(R"("servicesConfig": {"storeServiceType": "Warehouse"})");
+    EXPECT_TRUE(Core::Store() && Core::Store()->IsInitialized());
 
-    BootAutomatically(R"("servicesConfig": {"assetsServiceType": "Shed"})");
+    BootAutomatically(R"("servicesConfig": {"storeServiceType": "Shed"})");
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The reflected type Shed was not found")));
-    EXPECT_TRUE(Core::IsInitialized() && !Core::Assets());
+    EXPECT_TRUE(Core::IsInitialized() && !Core::Store());
 
     BootAutomatically(R"("servicesConfig": {"audioServiceType": "Warehouse"})");
     EXPECT_THAT(TakeErrors(),
