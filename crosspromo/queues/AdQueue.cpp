@@ -69,9 +69,11 @@ void AdQueue::QueueNextAdForDownload() {
     for (const auto& ad : _queue) {
         if ((ad->ContentAssetReady() && ad->HostAssetReady()) || !PassesFilter(*ad)) continue;
         const auto fetch = [&](bool isReady, const std::string& url, bool isContent) {
-            if (isReady || downloads.IsQueued(url)) return false;
+            if (isReady) return false;
+            // A file that is waiting may be so for another ad, and this one has to be told its path too.
+            const bool wasWaiting = downloads.IsQueued(url);
             downloads.QueueAssetDownload(url, isContent, ad, PrefetchPriority);
-            return true;
+            return !wasWaiting;
         };
         const bool askedForContent = fetch(ad->ContentAssetReady(), ad->remoteContentAssetUrl, true);
         const bool askedForHost = fetch(ad->HostAssetReady(), ad->remoteHostAssetUrl, false);

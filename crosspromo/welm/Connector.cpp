@@ -5,6 +5,7 @@
 #include "platform/http/Http.h"
 #include "platform/http/Url.h"
 #include "privacy/advertising/IAdvertisementsService.h"
+#include "privacy/consent/IConsentService.h"
 
 namespace Nembril::CrossPromo::Welm {
 
@@ -13,6 +14,11 @@ using namespace ::Platform;
 void WarnOfMissingConsentService() {
     Log::Warning("[welm] Consent Service implementation is not available in project. App might be liable for using "
                  "IDFA w/o consent.");
+}
+
+bool MayIdentifyDevice() {
+    auto* consent = Core::GetService<IConsentService>();
+    return !consent || consent->GetConsentStatus(ConsentType::AdvertisingIdentifier) == ConsentStatus::Granted;
 }
 
 Task<std::optional<std::string>> FetchAdvertisingIdentifier() {

@@ -11,6 +11,8 @@ namespace Nembril::CrossPromo::Welm {
 inline constexpr const char* DefaultIdfa = "00000000-0000-0000-0000-000000000000";
 
 void WarnOfMissingConsentService();
+/// True while the advertising identifier's consent is granted, and without a consent service.
+bool MayIdentifyDevice();
 
 /// The device's advertising identifier, or `DefaultIdfa` when it has none to give. None when asking has failed.
 Task<std::optional<std::string>> FetchAdvertisingIdentifier();

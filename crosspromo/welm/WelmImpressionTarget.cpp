@@ -57,11 +57,9 @@ Task<bool> WelmImpressionTarget::ExecuteImpression(AdUnit adUnit, DisplayedAdInf
     if (!info.impressionTrackingUrl.empty()) co_return false;
     auto* consent = Core::GetService<IConsentService>();
     if (consent && consent->GetConsentStatus(ConsentType::Analytics) == ConsentStatus::Denied) co_return false;
-    const bool mayIdentify =
-        !consent || consent->GetConsentStatus(ConsentType::AdvertisingIdentifier) == ConsentStatus::Granted;
 
     EventPayload payload;
-    payload.idfa = mayIdentify ? _idfa : DefaultIdfa;
+    payload.idfa = MayIdentifyDevice() ? _idfa : DefaultIdfa;
     payload.appId = _appId;
     payload.eventType = "display";
     payload.adUnitType = PlacementNameOf(adUnit);

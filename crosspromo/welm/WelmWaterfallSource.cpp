@@ -69,7 +69,8 @@ Task<> WelmWaterfallSource::FetchIdentifierAndRequestAds() {
     }
     const auto identifier = co_await FetchAdvertisingIdentifier();
     if (!identifier || !_configNode) co_return;
-    _idfa = *identifier;
+    // The consent that began this may have been the last run's, and been withdrawn by now.
+    if (MayIdentifyDevice()) _idfa = *identifier;
     RequestAds();
 }
 

@@ -36,7 +36,7 @@ private:
     void CatchBanner();
 
     Ref<IAdsProvider> _adsProvider;
-    CrossPromoSlot _crossPromo;
+    CrossPromoSlot _crossPromo{CrossPromo::AdUnit::Banner};
     RoutineHandle _queuedShow;
     bool _bannerShouldBeShowed = false;
     bool _bannerOnScreen = false;

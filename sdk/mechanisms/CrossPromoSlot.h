@@ -1,24 +1,33 @@
 #pragma once
 
+#include "crosspromo/IAd.h"
 #include "sdk/Sdk.h"
 
 namespace Karvo {
 
-/// Holds at most one cross-promotion ad of a unit, and passes on that ad's events for as long as it does.
-class CrossPromoSlot {
+/// Holds at most one cross-promotion ad of a unit, and passes on that ad's events for as long as it does. While it holds
+/// none, its operations do nothing.
+class CrossPromoSlot final : public Trackable {
 public:
-    bool IsHeld() const { return false; }
+    explicit CrossPromoSlot(CrossPromo::AdUnit unit) : _unit(unit) {}
+
+    bool IsHeld() const { return _ad != nullptr; }
     /// Asks the service for an ad unless one is held, and tells whether one is now.
-    bool Obtain() { return false; }
-    void Show() {}
-    void Hide() {}
-    void Destroy() {}
-    bool GrantsReward() const { return false; }
+    bool Obtain();
+    void Show();
+    void Hide();
+    void Destroy();
+    bool GrantsReward() const;
 
     Event<> Shown;
     Event<> Hidden;
     Event<> ShowFailed;
     Event<> Clicked;
+
+private:
+    CrossPromo::AdUnit _unit;
+    std::shared_ptr<CrossPromo::IAd> _ad;
+    Subscription _listening;
 };
 
 }  // namespace Karvo

@@ -7,7 +7,7 @@ namespace Karvo {
 /// Shows interstitials. Each show ends in one `InterstitialCloseEvent` or one `InterstitialFailEvent`.
 class InterstitialMechanism final : public FullscreenMechanism {
 public:
-    InterstitialMechanism() : FullscreenMechanism("WelmInterstitialInterval") {}
+    InterstitialMechanism() : FullscreenMechanism(CrossPromo::AdUnit::Interstitial, "WelmInterstitialInterval") {}
 
     bool IsInterstitialReady(const std::string& placement) { return IsReady(placement); }
     bool IsCpInterstitalReady() { return IsCrossPromoReady(); }

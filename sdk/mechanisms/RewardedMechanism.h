@@ -7,7 +7,7 @@ namespace Karvo {
 /// Shows rewarded videos. Each show ends in one of `VideoSuccessEvent`, `VideoCanceledEvent` and `VideoFailEvent`.
 class RewardedMechanism : public FullscreenMechanism {
 public:
-    RewardedMechanism() : FullscreenMechanism("WelmRewardedInterval") {}
+    RewardedMechanism() : FullscreenMechanism(CrossPromo::AdUnit::Rewarded, "WelmRewardedInterval") {}
 
     bool IsRewardedReady(const std::string& placement) { return IsReady(placement); }
     bool IsCpRewardedReady() { return IsCrossPromoReady(); }
