@@ -37,9 +37,10 @@ AssetsResourceVariant& AssetsResource::GetVariant() {
     for (AssetsResourceVariant& variant : variants) {
         if (service && std::ranges::count(service->GetDefaultVariants(), variant.identifier) > 0) return variant;
     }
-    throw std::invalid_argument(Format("Resource with identifier \"{0}\" contains at least one variant. None from "
-                                       "default variants were found. Use GetVariant with variantName instead.",
-                                       identifier));
+    throw std::invalid_argument(
+        Format("Resource with identifier \"{0}\" contains at least one variant. None from "
+               "default variants were found. Use GetVariant with variantName instead.",
+               identifier));
 }
 
 AssetsResourceVariant& AssetsResource::GetVariant(std::string_view variantIdentifier) {

@@ -45,8 +45,10 @@ void AssetsService::LoadResource(const Request& request, const ConfiguredFile& f
     AssetsResourceVariant& variant = file.variant;
     if (file.HasUsablePackagedCopy()) {
         if (variant.versionInStreamingAssets > variant.requiredVersion) {
-            Log::WarningFormat("Resource {0} version in streaming assets is higher than required. It can cause "
-                               "unexpected error in future updates.", file);
+            Log::WarningFormat(
+                "Resource {0} version in streaming assets is higher than required. It can cause "
+                "unexpected error in future updates.",
+                file);
         }
         Log::InfoFormat("Loading resource {0} from streaming assets...", file);
         _fileLoader.LoadResourceFromFile(request, variant.streamingAssetsPath, TargetDirectory::StreamingAssets);

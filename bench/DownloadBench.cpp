@@ -16,7 +16,8 @@ constexpr std::chrono::duration<double> Stall{1.0};
 /// Of this process, since the last call.
 double TakePeakMegabytes() {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {}
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -31,18 +32,19 @@ void DownloadOf100MB(benchmark::State& state) {
     httplib::Server server;
     server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
         std::this_thread::sleep_for(Stall);
-        response.set_content_provider(FileBytes, "video/mp4", [](std::size_t, std::size_t left, httplib::DataSink& sink) {
-            static const std::string piece(50'000, 'v');
-            return sink.write(piece.data(), std::min(left, piece.size()));
-        });
+        response.set_content_provider(FileBytes, "video/mp4",
+                                      [](std::size_t, std::size_t left, httplib::DataSink& sink) {
+                                          static const std::string piece(50'000, 'v');
+                                          return sink.write(piece.data(), std::min(left, piece.size()));
+                                      });
     });
     const Desktop::LoopbackServer listening(server);
 
     for (auto _ : state) {
         TakePeakMegabytes();
         const double before = TakePeakMegabytes();
-        const auto download =
-            std::make_shared<Assets::AssetFileDownloadRequest>("http://" + listening.Address() + "/big", "Temp/big", 1, 60'000);
+        const auto download = std::make_shared<Assets::AssetFileDownloadRequest>(
+            "http://" + listening.Address() + "/big", "Temp/big", 1, 60'000);
         double longest = Bench::SecondsOf([&] { download->StartDownload(); });
         while (!download->IsDone()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -55,8 +55,8 @@ std::size_t IndexOf(AdUnit adUnit) {
 
 void CrossPromoService::Describe(TypeBuilder<CrossPromoService>& type) {
     type.Attribute(RequiredServicesAttribute::Of<IAssetsService>())
-        .Attribute(
-            InitializeAfterServicesAttribute::Of<IConsentService, IAdvertisementsService, IApplicationMetadataService>());
+        .Attribute(InitializeAfterServicesAttribute::Of<IConsentService, IAdvertisementsService,
+                                                        IApplicationMetadataService>());
 }
 
 CrossPromoService::CrossPromoService()
@@ -75,8 +75,9 @@ void CrossPromoService::Initialize() {
     }
     _waterfallsSource = ReflectionUtility::CreateInstanceAs<IWaterfallsSource>(_configNode->waterfallsSource);
     if (!_waterfallsSource) {
-        return Log::Error("Could not initialize Cross-Promotion service. The waterfall source instance type is not "
-                          "assignable to IWaterfallsSource!");
+        return Log::Error(
+            "Could not initialize Cross-Promotion service. The waterfall source instance type is not "
+            "assignable to IWaterfallsSource!");
     }
     _isInitialized = true;
 
@@ -120,8 +121,8 @@ void CrossPromoService::ExecuteImpression(AdUnit adUnit, DisplayedAdInfo info) {
 Task<> CrossPromoService::DispatchImpression(AdUnit adUnit, DisplayedAdInfo info) {
     try {
         GetAdUnitController(adUnit).AdvanceQueue(info.placementIdentifier);
-        const bool handled = co_await AskTargets(_impressionTargets, &IImpressionTarget::ExecuteImpression, adUnit, info,
-                                                 "[cp] Error when processing impression.\n{0}");
+        const bool handled = co_await AskTargets(_impressionTargets, &IImpressionTarget::ExecuteImpression, adUnit,
+                                                 info, "[cp] Error when processing impression.\n{0}");
         if (!handled) Log::Warning("[cp] Could not find suitable target for impression!");
     } catch (const std::exception& failure) {
         Log::ErrorFormat("[cp] Unexpected error while processing impression.\n {0}.", failure);

@@ -89,8 +89,10 @@ std::optional<std::string> GetCachedFilePathForUrl(const std::string& remoteUrl,
     const std::string path = AssetsUtility::GetTemporaryCachePathForUrl(remoteUrl, record);
     if (!record || !Exists(path)) return std::nullopt;
     if (record->fileVersion > version) {
-        Log::WarningFormat("Cached resource for URL '{0}' version is higher than required. It can cause unexpected "
-                           "error in future updates.", remoteUrl);
+        Log::WarningFormat(
+            "Cached resource for URL '{0}' version is higher than required. It can cause unexpected "
+            "error in future updates.",
+            remoteUrl);
     }
     isUpToDate = record->fileVersion >= version;
     if (isUpToDate) MarkAccessed(path);
@@ -134,7 +136,7 @@ void DeleteFile(const std::string& relativePath, bool deleteEmptyParentDirectori
 }
 
 std::chrono::sys_seconds GetLastAccessTimeToFile(const std::string& relativePath) {
-    struct stat status {};
+    struct stat status{};
     if (stat(GlobalPathOf(relativePath).c_str(), &status) != 0) return {};
     return std::chrono::sys_seconds(std::chrono::seconds(status.st_atim.tv_sec));
 }

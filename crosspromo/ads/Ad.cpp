@@ -14,7 +14,8 @@ bool Ad::CanBeUsed() const {
 }
 
 void Ad::ExecuteImpression() const {
-    if (auto* service = Core::GetService<CrossPromoService>()) service->ExecuteImpression(_unit, _currentlyDisplayedAdInfo);
+    if (auto* service = Core::GetService<CrossPromoService>())
+        service->ExecuteImpression(_unit, _currentlyDisplayedAdInfo);
 }
 
 Task<> Ad::ExecuteClick() const {

@@ -25,8 +25,9 @@ void EmbeddedSquare::Show(std::shared_ptr<RenderTexture> targetTexture, Ref<Scen
 }
 
 void EmbeddedSquare::Show() {
-    Exceptions::Throw(std::logic_error("This method is not supported for EmbeddedSquare. Use Show(targetTexture, host, "
-                                       "hideElementDisplayingAdHandler) instead."));
+    Exceptions::Throw(
+        std::logic_error("This method is not supported for EmbeddedSquare. Use Show(targetTexture, host, "
+                         "hideElementDisplayingAdHandler) instead."));
 }
 
 void EmbeddedSquare::ShowInternal() {

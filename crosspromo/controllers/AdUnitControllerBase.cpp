@@ -9,7 +9,8 @@ void AdUnitControllerBase::SetWaterfallsData(const std::vector<WaterfallEntry>& 
     Log::InfoFormat("[CP] Received waterfalls for {0}. Entries: {1}", SupportedAdUnit(), entries.size());
     _placementQueues.clear();
     for (const WaterfallEntry& entry : entries) {
-        AdQueue& queue = _placementQueues.try_emplace(entry.targetPlacement, entry.targetPlacement, _service).first->second;
+        AdQueue& queue =
+            _placementQueues.try_emplace(entry.targetPlacement, entry.targetPlacement, _service).first->second;
         queue.Add({.internalIdentifier = entry.internalId,
                    .name = entry.displayName,
                    .remoteHostAssetUrl = entry.hostAssetUrl,
@@ -24,7 +25,8 @@ void AdUnitControllerBase::SetWaterfallsData(const std::vector<WaterfallEntry>& 
     Log::InfoFormat("[CP] Finished setting waterfalls data for {0}", SupportedAdUnit());
 
     if (const AdUnitConfiguration* configuration = _service.GetAdUnitConfiguration(SupportedAdUnit())) {
-        for (auto& [placement, queue] : _placementQueues) queue.StartDownloadingAssets(configuration->adsDownloadedInAdvance);
+        for (auto& [placement, queue] : _placementQueues)
+            queue.StartDownloadingAssets(configuration->adsDownloadedInAdvance);
     }
     _isAvailable = true;
 }

@@ -13,7 +13,8 @@ public:
     AdUnit SupportedAdUnit() const override { return AdUnit::EmbeddedSquare; }
     std::shared_ptr<IAd> GetAdForPlacement(const std::string& placement) override {
         const AdData* ad = NextAd(placement, false);
-        return ad ? std::make_shared<EmbeddedSquare>(ad->localContentAssetUrl, true, ad->DisplayedAt(placement)) : nullptr;
+        return ad ? std::make_shared<EmbeddedSquare>(ad->localContentAssetUrl, true, ad->DisplayedAt(placement))
+                  : nullptr;
     }
 };
 

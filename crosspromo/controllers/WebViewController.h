@@ -64,7 +64,8 @@ protected:
     std::shared_ptr<AdClass> Find(const std::string& identifier, std::string_view event = {}) const {
         if (const auto found = _activeAds.find(identifier); found != _activeAds.end()) return found->second;
         if (Unit != AdUnit::Banner) {
-            Log::WarningFormat("Received {0} event for {1} which is no longer available.", event, WebViewAd::KindOf(Unit));
+            Log::WarningFormat("Received {0} event for {1} which is no longer available.", event,
+                               WebViewAd::KindOf(Unit));
         }
         return nullptr;
     }

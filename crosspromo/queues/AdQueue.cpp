@@ -16,7 +16,9 @@ void AdQueue::Add(AdData ad) {
 
 const AdData* AdQueue::GetNextReadyQueueElement(bool requireHostContent, bool requireAssetContent) {
     const std::scoped_lock lock(_queueLock);
-    const auto readiness = [&](std::size_t index) { return ReadinessAt(index, requireHostContent, requireAssetContent); };
+    const auto readiness = [&](std::size_t index) {
+        return ReadinessAt(index, requireHostContent, requireAssetContent);
+    };
     for (std::size_t index = 0; !_isAnyAdReady && index < _queue.size(); ++index) {
         _isAnyAdReady = readiness(index) == Readiness::Ready;
     }

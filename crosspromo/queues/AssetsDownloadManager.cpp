@@ -30,7 +30,8 @@ void AssetsDownloadManager::QueueAssetDownload(const std::string& remoteUrl, boo
 
     if (isNew) {
         _queue.push_back({remoteUrl, priority});
-    } else if (const auto waiting = std::ranges::find(_queue, remoteUrl, &Waiting::remoteUrl); waiting != _queue.end()) {
+    } else if (const auto waiting = std::ranges::find(_queue, remoteUrl, &Waiting::remoteUrl);
+               waiting != _queue.end()) {
         waiting->priority = std::min(waiting->priority, priority) * 0.5f;
     }
     ProcessNextQueueElement();

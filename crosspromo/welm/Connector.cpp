@@ -12,8 +12,9 @@ namespace Nembril::CrossPromo::Welm {
 using namespace ::Platform;
 
 void WarnOfMissingConsentService() {
-    Log::Warning("[welm] Consent Service implementation is not available in project. App might be liable for using "
-                 "IDFA w/o consent.");
+    Log::Warning(
+        "[welm] Consent Service implementation is not available in project. App might be liable for using "
+        "IDFA w/o consent.");
 }
 
 bool MayIdentifyDevice() {
@@ -43,9 +44,11 @@ Task<std::optional<std::string>> FetchAdvertisingIdentifier() {
 
 HttpRequest PostTo(const WelmConfigNode& config, std::string_view path, HttpContent body) {
     auto url = Url::Parse(config.serviceUrl);
-    if (!url) throw std::invalid_argument(Format("The service URL '{0}' is not an absolute address.", config.serviceUrl));
+    if (!url)
+        throw std::invalid_argument(Format("The service URL '{0}' is not an absolute address.", config.serviceUrl));
     url->path = fmt::format("/{}", path);
-    HttpRequest request{.url = url->ToString(), .method = "POST", .content = std::move(body), .timeout = RequestTimeout};
+    HttpRequest request{
+        .url = url->ToString(), .method = "POST", .content = std::move(body), .timeout = RequestTimeout};
     if (const auto fault = Http::FindFault(request)) throw std::invalid_argument(*fault);
     return request;
 }

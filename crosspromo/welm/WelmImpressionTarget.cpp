@@ -74,7 +74,8 @@ Task<bool> WelmImpressionTarget::ExecuteImpression(AdUnit adUnit, DisplayedAdInf
 
 Task<> WelmImpressionTarget::Send(EventPayload payload) {
     try {
-        const auto request = PostTo(*Core::Config()->GetSection<WelmConfigNode>(), "api/event", JsonHttpContent(payload));
+        const auto request =
+            PostTo(*Core::Config()->GetSection<WelmConfigNode>(), "api/event", JsonHttpContent(payload));
         const HttpResponse response = co_await Http::SendAsync(request);
         if (response.IsNetworkError()) {
             Log::WarningFormat("[welm] Failed to send impression event.\nException:{0}\nMessage:\n{1}", "Platform.Http",

@@ -41,14 +41,16 @@ void WelmWaterfallSource::Deinitialize() {
     _configNode.reset();
 }
 
-Task<std::shared_ptr<IAdSignature>> WelmWaterfallSource::GetSkAdNetworkSignatureAsync(std::string, AdUnit, std::uint16_t) {
+Task<std::shared_ptr<IAdSignature>> WelmWaterfallSource::GetSkAdNetworkSignatureAsync(std::string, AdUnit,
+                                                                                      std::uint16_t) {
     co_return std::make_shared<SignResponse>();
 }
 
 void WelmWaterfallSource::ProcessConsentStatus(ConsentStatus status) {
     switch (status) {
         case ConsentStatus::Unknown:
-            Core::GetService<IConsentService>()->ConsentStatusChanged.Subscribe(this, &WelmWaterfallSource::OnConsentStatusChanged);
+            Core::GetService<IConsentService>()->ConsentStatusChanged.Subscribe(
+                this, &WelmWaterfallSource::OnConsentStatusChanged);
             return;
         case ConsentStatus::Granted: FetchIdentifierAndRequestAds(); return;
         case ConsentStatus::Denied: RequestAds(); return;
@@ -64,8 +66,9 @@ void WelmWaterfallSource::OnConsentStatusChanged(ConsentType type, ConsentStatus
 
 Task<> WelmWaterfallSource::FetchIdentifierAndRequestAds() {
     if (!Core::GetService<IAdvertisementsService>()) {
-        Log::Warning("[welm] Advertisements service is not available in the project, and the advertising identifier "
-                     "can't be fetched");
+        Log::Warning(
+            "[welm] Advertisements service is not available in the project, and the advertising identifier "
+            "can't be fetched");
     }
     const auto identifier = co_await FetchAdvertisingIdentifier();
     if (!identifier || !_configNode) co_return;
@@ -75,7 +78,8 @@ Task<> WelmWaterfallSource::FetchIdentifierAndRequestAds() {
 }
 
 void WelmWaterfallSource::RequestAds() {
-    if (_appId.empty()) return Log::Warning("[welm] App Id is not set in Welm Config Node. Won't query service for ads.");
+    if (_appId.empty())
+        return Log::Warning("[welm] App Id is not set in Welm Config Node. Won't query service for ads.");
 
     QueuePayload payload{.idfa = _idfa,
                          .appId = _appId,
@@ -86,8 +90,9 @@ void WelmWaterfallSource::RequestAds() {
     if (_configNode->queryForInterstitials) payload.adUnits.emplace_back("interstitial");
     if (_configNode->queryForRewarded) payload.adUnits.emplace_back("rewarded");
     if (payload.adUnits.empty()) {
-        return Log::Warning("[welm] There's no ad unit for which 'Use' is marked as 'true' in the Welm Config Node. "
-                            "Won't query service for ads.");
+        return Log::Warning(
+            "[welm] There's no ad unit for which 'Use' is marked as 'true' in the Welm Config Node. "
+            "Won't query service for ads.");
     }
     SendQueueRequest(std::move(payload));
 }
@@ -111,9 +116,10 @@ Task<> WelmWaterfallSource::SendQueueRequest(QueuePayload payload) {
             }
             if (response.IsSuccess()) co_return ProcessResponse(response.body);
 
-            Log::WarningFormat("[welm] Could not fetch data from server on attempt {0} of {1}. Http return code: {2}. "
-                               "Waiting {3} seconds to retry.",
-                               attempt, Attempts, HttpStatusName(status), RetrySeconds);
+            Log::WarningFormat(
+                "[welm] Could not fetch data from server on attempt {0} of {1}. Http return code: {2}. "
+                "Waiting {3} seconds to retry.",
+                attempt, Attempts, HttpStatusName(status), RetrySeconds);
             if (attempt < Attempts) co_await RealSeconds(RetrySeconds);
         }
         Log::ErrorFormat("[welm] Could not fetch queue data after {0} failed attempts.", Attempts);

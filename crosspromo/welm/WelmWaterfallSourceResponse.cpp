@@ -40,7 +40,8 @@ void WelmWaterfallSource::ProcessResponse(const std::string& text) {
 
     const QueueAdUnits& units = *response.queueAdUnits;
     if (_configNode->queryForBanners) HandOver(AdUnit::Banner, "banners", units.banners);
-    if (_configNode->queryForEmbeddedSquare) HandOver(AdUnit::EmbeddedSquare, "embedded squares", units.embeddedSquares);
+    if (_configNode->queryForEmbeddedSquare)
+        HandOver(AdUnit::EmbeddedSquare, "embedded squares", units.embeddedSquares);
     if (_configNode->queryForInterstitials) HandOver(AdUnit::Interstitial, "interstitials", units.interstitials);
     if (_configNode->queryForRewarded) HandOver(AdUnit::Rewarded, "rewarded", units.rewarded);
 }

@@ -22,15 +22,18 @@ std::string Article(std::string_view title, std::string_view body) {
 
 std::optional<std::string> Find(std::string_view path) {
     if (path == "/pages/banner.html") return HostPage(R"(<img src="$asset_path_0$" alt="" width="100%">)");
-    if (path == "/pages/video.html") return HostPage(R"(<video src="$asset_path_0$" autoplay muted width="100%"></video>)");
+    if (path == "/pages/video.html")
+        return HostPage(R"(<video src="$asset_path_0$" autoplay muted width="100%"></video>)");
     if (path == "/privacy") {
-        return Article("Privacy policy",
-                       "<p>Tarnwick runs on a simulated phone and sends no data off this computer. Your progress, your "
-                       "choices and the phone's journal stay in the game's data folder; delete it and they are gone.</p>");
+        return Article(
+            "Privacy policy",
+            "<p>Tarnwick runs on a simulated phone and sends no data off this computer. Your progress, your "
+            "choices and the phone's journal stay in the game's data folder; delete it and they are gone.</p>");
     }
     if (path == "/terms") {
-        return Article("Terms of service", "<p>Tarnwick is free to play. Its coins have no value, its ads are for "
-                                           "made-up products, and nothing is for sale.</p>");
+        return Article("Terms of service",
+                       "<p>Tarnwick is free to play. Its coins have no value, its ads are for "
+                       "made-up products, and nothing is for sale.</p>");
     }
     return std::nullopt;
 }

@@ -15,7 +15,6 @@ constexpr int NotFound = 404;
 constexpr std::size_t Threads = 4;
 constexpr std::size_t LongestBody = 64 * 1024;
 
-
 /// Throws unless the body is JSON with a text in each of these fields.
 json BodyOf(const httplib::Request& request, std::initializer_list<const char*> texts) {
     if (!request.get_header_value("Content-Type").starts_with("application/json")) {
@@ -80,7 +79,8 @@ private:
         } else if (request.matches[1] == "details") {
             response.set_content(PromoPages::DetailsOf(*app), "text/html");
         } else if (request.matches[1] == "track/click" && !app->hasWebsite) {
-            response.set_redirect(fmt::format("https://play.google.com/store/apps/details?id={}&referrer=promo", app->id));
+            response.set_redirect(
+                fmt::format("https://play.google.com/store/apps/details?id={}&referrer=promo", app->id));
         } else {
             response.status = NoContent;
         }

@@ -20,7 +20,8 @@ std::optional<ZipArchive> ZipArchive::Read(const std::filesystem::path& file, co
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         const char* name = zip_get_name(zip.get(), index, 0);
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip.get(), index, 0), zip_fclose);
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip.get(), index, 0),
+                                                                       zip_fclose);
         if (!name || !entry) return std::nullopt;
         if (std::string_view(name).ends_with('/')) continue;
 

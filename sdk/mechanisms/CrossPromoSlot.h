@@ -5,8 +5,8 @@
 
 namespace Karvo {
 
-/// Holds at most one cross-promotion ad of a unit, and passes on that ad's events for as long as it does. While it holds
-/// none, its operations do nothing.
+/// Holds at most one cross-promotion ad of a unit, and passes on that ad's events for as long as it does. While it
+/// holds none, its operations do nothing.
 class CrossPromoSlot final : public Trackable {
 public:
     explicit CrossPromoSlot(CrossPromo::AdUnit unit) : _unit(unit) {}

@@ -18,7 +18,8 @@ public:
     void SetAdsProvider(IAdsProvider& provider);
 
 protected:
-    FullscreenMechanism(CrossPromo::AdUnit unit, const char* intervalKey) : _crossPromo(unit), _intervalKey(intervalKey) {}
+    FullscreenMechanism(CrossPromo::AdUnit unit, const char* intervalKey)
+        : _crossPromo(unit), _intervalKey(intervalKey) {}
 
     bool IsReady(const std::string& placement);
     /// Obtains an ad first when none is held.

@@ -11,8 +11,9 @@ TEST(AssetsUtility, EveryAddressGetsAPlainNameInTheTemporaryFolder) {
     EXPECT_EQ(GetTemporaryBasePath("abc"), "Temp/abc_1099313834");
     EXPECT_EQ(GetTemporaryBasePath("abcd"), "Temp/abcd_1664220650");
     EXPECT_THAT(GetTemporaryBasePath("http://a/ads/banner.png?v=2.1/x"), StartsWith("Temp/banner_"));
-    for (const std::string& url : std::vector<std::string>{"http://a/..", "http://a/..\\..\\x.png", "/etc/passwd", "a?/../../b",
-                                                           std::string("x\0y", 3), std::string(999, 'n'), "\xff\xf0"}) {
+    for (const std::string& url :
+         std::vector<std::string>{"http://a/..", "http://a/..\\..\\x.png", "/etc/passwd", "a?/../../b",
+                                  std::string("x\0y", 3), std::string(999, 'n'), "\xff\xf0"}) {
         const std::filesystem::path path = GetTemporaryBasePath(url);
         EXPECT_EQ(path.lexically_normal().parent_path(), "Temp") << url;
         EXPECT_LT(path.string().size(), 240u);

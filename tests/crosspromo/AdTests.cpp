@@ -115,8 +115,8 @@ TEST_F(PromoTest, AClickOpensTheRightAddress) {
         {"no address", "https://other.test/", "https://other.test/"}};
     std::vector<std::string> expected;
     for (const auto& [tracking, alternative, opened] : cases) {
-        const auto click =
-            Service().ExecuteClickAsync(AdUnit::Banner, {.clickTrackingUrl = tracking, .alternativeClickUrl = alternative});
+        const auto click = Service().ExecuteClickAsync(
+            AdUnit::Banner, {.clickTrackingUrl = tracking, .alternativeClickUrl = alternative});
         ASSERT_TRUE(RunUntil([&] { return click.IsDone(); }));
         if (!opened.empty()) expected.push_back(fmt::format(R"(openUrl("{}"))", opened));
     }
@@ -127,8 +127,8 @@ TEST_F(PromoTest, AClickOpensTheRightAddress) {
 TEST_F(PromoTest, AnImpressionAddressIsTriedThreeTimes) {
     Start();
     TakeWarnings();
-    const std::string flaky =
-        scripted.On("/flaky", [&](httplib::Response& response) { response.status = scripted.Count("/flaky") < 3 ? 500 : 200; });
+    const std::string flaky = scripted.On(
+        "/flaky", [&](httplib::Response& response) { response.status = scripted.Count("/flaky") < 3 ? 500 : 200; });
     for (const auto& [url, warnings] : {std::pair{flaky, 2}, {scripted.Url("/gone"), 4}}) {
         Service().ExecuteImpression(AdUnit::Banner, {.placementIdentifier = "default", .impressionTrackingUrl = url});
         Settle();
@@ -143,7 +143,8 @@ protected:
         Start();
         const auto square = Get<EmbeddedSquare>();
         if (configure) configure(*square);
-        square->Show(texture, SceneObject::Create("Host"), [this](EmbeddedSquare&) { heard.emplace_back("taken down"); });
+        square->Show(texture, SceneObject::Create("Host"),
+                     [this](EmbeddedSquare&) { heard.emplace_back("taken down"); });
         return square;
     }
 

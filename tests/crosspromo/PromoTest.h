@@ -38,8 +38,10 @@ protected:
     std::shared_ptr<T> Get() {
         const auto ad = Service().GetAd<T>();
         if (!ad) throw std::runtime_error("No ad is ready");
-        for (const auto& [event, name] : {std::pair{&ad->Shown, "shown"}, {&ad->Hidden, "hidden"},
-                                          {&ad->ShowFailed, "failed"}, {&ad->Clicked, "clicked"}}) {
+        for (const auto& [event, name] : {std::pair{&ad->Shown, "shown"},
+                                          {&ad->Hidden, "hidden"},
+                                          {&ad->ShowFailed, "failed"},
+                                          {&ad->Clicked, "clicked"}}) {
             event->Subscribe(*ad, [this, name] { heard.emplace_back(name); });
         }
         return ad;

@@ -14,15 +14,17 @@ TEST_F(PromoTest, TheQueueIsAskedForOnceAndADisplayIsReportedFieldByField) {
     Get<Interstitial>()->Impress();
     Settle();
     ASSERT_THAT(Requests("/api"), SizeIs(2));
-    EXPECT_EQ(Requests("/api/queue").at(0).body,
-              R"({"idfa":"5f0c7e52-1d34-4b8a-9a55-0c2f6b7d8e91","idfv":null,"app_id":"test.tarnwick",)"
-              R"("device_region":"AT","device_language":"de","ad_units":["banner","video","interstitial","rewarded"]})");
-    EXPECT_EQ(Requests("/api/event").at(0).body,
-              R"({"event_type":"display","placement_name":"interstitial","promoted_app_name":"Turnip Turbo",)"
-              R"("promoted_app_id":"com.harnod.turnipturbo","promoted_app_type":"game",)"
-              R"("url":"http://promo.tarnwick.test/track/click?id=com.harnod.turnipturbo&unit=interstitial",)"
-              R"("asset":"http://promo.tarnwick.test/files/TurnipTurbo-clip.mp4",)"
-              R"("tracking_idfa":"5f0c7e52-1d34-4b8a-9a55-0c2f6b7d8e91","tracking_idfv":null,"app_id":"test.tarnwick"})");
+    EXPECT_EQ(
+        Requests("/api/queue").at(0).body,
+        R"({"idfa":"5f0c7e52-1d34-4b8a-9a55-0c2f6b7d8e91","idfv":null,"app_id":"test.tarnwick",)"
+        R"("device_region":"AT","device_language":"de","ad_units":["banner","video","interstitial","rewarded"]})");
+    EXPECT_EQ(
+        Requests("/api/event").at(0).body,
+        R"({"event_type":"display","placement_name":"interstitial","promoted_app_name":"Turnip Turbo",)"
+        R"("promoted_app_id":"com.harnod.turnipturbo","promoted_app_type":"game",)"
+        R"("url":"http://promo.tarnwick.test/track/click?id=com.harnod.turnipturbo&unit=interstitial",)"
+        R"("asset":"http://promo.tarnwick.test/files/TurnipTurbo-clip.mp4",)"
+        R"("tracking_idfa":"5f0c7e52-1d34-4b8a-9a55-0c2f6b7d8e91","tracking_idfv":null,"app_id":"test.tarnwick"})");
 }
 
 TEST_F(PromoTest, WithLimitedTrackingTheIdentifierIsInNoRequest) {
@@ -33,7 +35,8 @@ TEST_F(PromoTest, WithLimitedTrackingTheIdentifierIsInNoRequest) {
         Settle();
     }
     EXPECT_THAT(Requests("/api"), SizeIs(4));
-    for (const Request& request : Requests("")) EXPECT_THAT(request.target + request.body, Not(HasSubstr(RealIdentifier)));
+    for (const Request& request : Requests(""))
+        EXPECT_THAT(request.target + request.body, Not(HasSubstr(RealIdentifier)));
 }
 
 TEST_F(PromoTest, TheConsentAtTheTimeOfADisplayDecidesWhatIsSent) {
@@ -67,7 +70,9 @@ TEST_F(PromoTest, AFailingServerIsAskedThreeTimesThreeSecondsApart) {
 TEST_F(PromoTest, WhateverTheServerAnswersThereIsOneLineAndNoAd) {
     constexpr const char* Exception = "[welm] Exception during communication with server.";
     const auto square = [](std::string_view ad) { return fmt::format(R"({{"ad_units":{{"video":[{}]}}}})", ad); };
-    const auto video = [&](std::string_view url) { return square(fmt::format(R"({{"assets":{{"video":"{}"}}}})", url)); };
+    const auto video = [&](std::string_view url) {
+        return square(fmt::format(R"({{"assets":{{"video":"{}"}}}})", url));
+    };
     const std::tuple<int, std::string, const char*> cases[]{
         {400, "why", "[welm] Bad Request. No retry attempts will be made."},
         {204, "", nullptr},

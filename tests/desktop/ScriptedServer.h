@@ -32,7 +32,8 @@ public:
         _scripts[path] = std::move(script);
         return Url(path);
     }
-    std::string Serve(const std::string& path, const std::string& body, const char* type = "text/plain", int status = 200) {
+    std::string Serve(const std::string& path, const std::string& body, const char* type = "text/plain",
+                      int status = 200) {
         return On(path, [=](httplib::Response& response) {
             response.status = status;
             response.set_content(body, type);
@@ -41,9 +42,10 @@ public:
     /// Sends a tenth of what it announces.
     std::string Cut(const std::string& path) {
         return On(path, [](httplib::Response& response) {
-            response.set_content_provider(10, "video/mp4", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                return offset == 0 && sink.write("x", 1);
-            });
+            response.set_content_provider(10, "video/mp4",
+                                          [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              return offset == 0 && sink.write("x", 1);
+                                          });
         });
     }
 

@@ -19,14 +19,22 @@ void Check(int result) {
 
 }  // namespace
 
-void ClipWriter::Release::operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+void ClipWriter::Release::operator()(AVCodecContext* codec) const {
+    avcodec_free_context(&codec);
+}
 void ClipWriter::Release::operator()(AVFormatContext* file) const {
     avio_closep(&file->pb);
     avformat_free_context(file);
 }
-void ClipWriter::Release::operator()(AVFrame* frame) const { av_frame_free(&frame); }
-void ClipWriter::Release::operator()(AVPacket* packet) const { av_packet_free(&packet); }
-void ClipWriter::Release::operator()(SwsContext* converter) const { sws_freeContext(converter); }
+void ClipWriter::Release::operator()(AVFrame* frame) const {
+    av_frame_free(&frame);
+}
+void ClipWriter::Release::operator()(AVPacket* packet) const {
+    av_packet_free(&packet);
+}
+void ClipWriter::Release::operator()(SwsContext* converter) const {
+    sws_freeContext(converter);
+}
 
 ClipWriter::ClipWriter(const std::filesystem::path& file, int width, int height)
     : _codec(avcodec_alloc_context3(avcodec_find_encoder(AV_CODEC_ID_MPEG4))),

@@ -54,7 +54,8 @@ void Generate(const fs::path& source, const fs::path& output) {
     std::vector<std::future<void>> clips;
     for (const std::string& name : Content::Names("PromoApp")) {
         const PromoApp& app = Content::Load<PromoApp>(name);
-        clips.push_back(std::async(std::launch::async, WriteClips, Composition(app.clip, ClipSize, 1.f), output / name));
+        clips.push_back(
+            std::async(std::launch::async, WriteClips, Composition(app.clip, ClipSize, 1.f), output / name));
         WriteBanner(app, output / name);
         catalog.push_back({{"key", name},
                            {"id", app.id},

@@ -6,9 +6,10 @@
 
 int main(int argumentCount, char** arguments) {
     std::uint16_t port = 8080;
-    CLI::App commandLine("Serves ads for three made-up apps on 127.0.0.1, and prints each request. A device profile "
-                         "names it with promoServer.",
-                         "tarnwick-promo-server");
+    CLI::App commandLine(
+        "Serves ads for three made-up apps on 127.0.0.1, and prints each request. A device profile "
+        "names it with promoServer.",
+        "tarnwick-promo-server");
     commandLine.add_option("--port", port, "The port to listen on; 0 takes a free one [8080]")->type_name("N");
 
     // Blocked before the server's threads start, so that none of them is interrupted.
