@@ -1,0 +1,109 @@
+#include <set>
+
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/Physics.h"
+#include "game/bricks/Brick.h"
+#include "game/buildings/BuildingBridge.h"
+#include "game/buildings/DefendedTower.h"
+#include "game/props/Collectable.h"
+#include "tests/playtest/GameTest.h"
+#include "tools/playtest/Pathfinder.h"
+
+namespace Tarnwick::Playtest {
+namespace {
+
+/// A brick or a power-up is taken from this far.
+constexpr float Reach = 0.9f;
+
+class LevelsTest : public GameTest {
+protected:
+    /// Sets up each level number in turn, and builds its bridges.
+    void ForEachLevelUpTo(int last, const std::function<void()>& check) {
+        for (Boot(); Levels().LevelNumber() <= last && !HasFailure(); Levels().GoToNextLevel()) {
+            RunUntil([] { return !Levels().IsLoading(); });
+            session->RunFrame();
+            SCOPED_TRACE(fmt::format("level {}, {}", Levels().LevelNumber(), Level().Data().Name()));
+            for (BuildingBridge* bridge : Level().Object().FindAllInChildren<BuildingBridge>()) {
+                for (int steps = bridge->StepsLeft(); steps > 0; --steps) bridge->AddStep();
+            }
+            check();
+        }
+    }
+
+    static Pathfinder HeroPaths(bool wallsStand) {
+        for (Collider* collider : Level().Object().FindAllInChildren<Collider>(true)) {
+            if (collider->Object().GetLayer() == Layer("Wall")) collider->Object().SetActive(wallsStand);
+        }
+        return Pathfinder(Level());
+    }
+
+    static Vec3 Start() { return Level().SpawnPoint().Position(); }
+    static std::string Where(Vec3 place) { return fmt::format("at x {}, z {}", place.x, place.z); }
+};
+
+TEST_F(LevelsTest, InTheFirstTwoHundredEnemiesReachTheirTargetsAndTheHeroEveryItem) {
+    ForEachLevelUpTo(200, [] {
+        const NavMesh& enemyMesh = Level().Object().Get<NavMeshSurface>().Mesh();
+        EXPECT_FALSE(Level().EnemySpawnPoints().empty());
+        for (const auto& point : Level().EnemySpawnPoints()) {
+            const Vec3 gate = point->Position();
+            EXPECT_TRUE(enemyMesh.HasPath(gate, Start(), 0.5f)) << Where(gate);
+            if (const auto tower = Level().DefendedTower()) {
+                EXPECT_TRUE(enemyMesh.HasPath(gate, tower->Object().Position(), 2.f)) << Where(gate);
+            }
+        }
+
+        std::vector<Vec3> items;
+        for (const auto& point : Level().ItemPositions()) {
+            items.push_back(point->Position());
+            if (Level().EnemySpawnInsideChance() > 0.f) {
+                EXPECT_TRUE(enemyMesh.HasPath(items.back(), Start(), 0.5f)) << "rising " << Where(items.back());
+            }
+        }
+        Level().Object().ForEachInTree([&](SceneObject& object) {
+            if (object.Find<Brick>() || object.Find<Collectable>()) items.push_back(Flat(object.Position()));
+        });
+        const Pathfinder hero = HeroPaths(true);
+        for (const Vec3& item : items) EXPECT_TRUE(hero.Mesh().HasPath(Start(), item, Reach)) << Where(item);
+        EXPECT_GE(Level().MaxBricksSpawnable(), 5);
+    });
+}
+
+TEST_F(LevelsTest, TheHeroCanNeitherLeaveALevelNorBeShutInByARebuiltWall) {
+    constexpr int half = 22;
+    ForEachLevelUpTo(30, [] {
+        const Pathfinder open = HeroPaths(false);
+        const Pathfinder walled = HeroPaths(true);
+        for (int i = 0; i < 4 * half * half; ++i) {
+            const Vec3 place(i % (2 * half) - half, 0.f, i / (2 * half) - half);
+            if (!walled.Mesh().NearestPoint(place, 0.2f) || !open.Mesh().HasPath(Start(), place, 0.2f)) continue;
+            EXPECT_TRUE(walled.Mesh().HasPath(Start(), place, 0.2f)) << "shut in " << Where(place);
+            for (const Vec3& side : {Axis::Right, -Axis::Right, Axis::Forward, -Axis::Forward}) {
+                EXPECT_FALSE(Physics::OverlapSphere(place + side * 1.5f, 0.1f, LayerMask::Of({"Ground"})).empty())
+                    << "the floor ends " << Where(place);
+            }
+        }
+    });
+}
+
+TEST_F(LevelsTest, TheFirstTwentyAreAllDifferentAndARetryKeepsTheLevel) {
+    std::set<std::string> names;
+    ForEachLevelUpTo(20, [&] {
+        const std::string name = Level().Data().Name();
+        EXPECT_TRUE(names.insert(name).second);
+        Levels().ReloadLevel();
+        EXPECT_EQ(Levels().LevelData()->Name(), name);
+    });
+}
+
+TEST_F(LevelsTest, AMapWithARaggedRowOrAnUnknownSignIsRefused) {
+    Boot();
+    Content::AddText(R"(Template Ragged: {template: MeadowLevel, Terrain: {map: "T T\nT"}}
+Template Strange: {template: MeadowLevel, Terrain: {map: "T T\nT ?"}})",
+                     "test.yaml");
+    EXPECT_THAT(Content::CheckAll(), testing::ElementsAre(testing::HasSubstr("test.yaml:1: row 2 of the map"),
+                                                          testing::HasSubstr("a sign that no surface covers")));
+}
+
+}  // namespace
+}  // namespace Tarnwick::Playtest
