@@ -24,6 +24,8 @@ std::optional<std::string> Find(std::string_view path) {
     if (path == "/pages/banner.html") return HostPage(R"(<img src="$asset_path_0$" alt="" width="100%">)");
     if (path == "/pages/video.html")
         return HostPage(R"(<video src="$asset_path_0$" autoplay muted width="100%"></video>)");
+    // The ads SDK tests its connection with this page.
+    if (path == "/") return Article("Promo server", "<p>The ads for the publisher's other apps come from here.</p>");
     if (path == "/privacy") {
         return Article(
             "Privacy policy",

@@ -38,7 +38,7 @@ public:
             .Post("/api/event", Route(&Site::Event))
             .Get("/(track/impression|track/click|details)", Route(&Site::Link))
             .Get(R"(/files/([\w-]{1,64}\.(png|mp4)))", Route(&Site::File))
-            .Get("/(.+)", Route(&Site::Page));
+            .Get("/.*", Route(&Site::Page));
         _listening.emplace(_server, port);
     }
 

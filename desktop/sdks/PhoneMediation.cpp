@@ -1,5 +1,6 @@
 #include "desktop/sdks/PhoneMediation.h"
 
+#include "desktop/screens/AdScreen.h"
 #include "desktop/screens/MediationDebugger.h"
 
 namespace Desktop {
@@ -58,20 +59,19 @@ void PhoneMediation::Show(AdFormat format, const std::string& adUnitId, const st
     _device->journal.Record(Name, "show", NameOf(format), adUnitId, placement);
     const MediationEvent ad = Describe(format, adUnitId, placement);
     const DeviceProfile::Ads& ads = _device->profile.ads;
-    if (_loaded.erase(format) == 0 || _screen || ads.outcome == AdOutcome::Fail) {
+    if (_loaded.erase(format) == 0 || Scene::Find<AdScreen>() || ads.outcome == AdOutcome::Fail) {
         Tell(Kind::DisplayFailed, ad);
         return;
     }
 
     const bool rewarded = format != AdFormat::Interstitial;
-    _screen = AdScreen::Show(Template<AdScreen>("PlaceholderAd"), ads, rewarded);
-    _screen->Closed.Subscribe(this, [this, ad](bool earnedReward) {
-        _screen = nullptr;
+    AdScreen& screen = AdScreen::Show(Template<AdScreen>("PlaceholderAd"), ads, rewarded);
+    screen.Closed.Subscribe(this, [this, ad](bool earnedReward) {
         if (earnedReward) Tell(Kind::RewardReceived, ad);
         Tell(Kind::Hidden, ad);
     });
     Tell(Kind::Displayed, ad);
-    Impress(_screen->Object().Get<AdView>(), ad);
+    Impress(screen.Object().Get<AdView>(), ad);
 }
 
 void PhoneMediation::CreateBanner(const std::string& adUnitId) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "desktop/device/Device.h"
-#include "desktop/screens/AdScreen.h"
 #include "desktop/screens/AdView.h"
 #include "platform/sdks/MediationSdk.h"
 
@@ -43,7 +42,6 @@ private:
     SharedDevice _device;
     std::function<void(const Platform::MediationEvent&)> _listener;
     std::set<Platform::AdFormat> _loaded;
-    Engine::Ref<AdScreen> _screen;
     Engine::Ref<AdView> _banner;
     bool _bannerFilled = false;
     bool _initialized = false;

@@ -11,7 +11,6 @@ class CrossPromoSlot final : public Trackable {
 public:
     explicit CrossPromoSlot(CrossPromo::AdUnit unit) : _unit(unit) {}
 
-    bool IsHeld() const { return _ad != nullptr; }
     /// Asks the service for an ad unless one is held, and tells whether one is now.
     bool Obtain();
     void Show();

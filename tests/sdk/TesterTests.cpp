@@ -73,6 +73,7 @@ TEST_F(Testers, TheTestCrashEndsTheProgram) {
     const auto journal = Desktop::Phone::JournalFile();
     runtime.reset();  // The process that crashes needs the data folder to itself.
     const auto crash = [this] {
+        Restart();
         OpenPanel();
         Press("CRASH TEST");
     };

@@ -1,0 +1,82 @@
+#include "assets/AssetsTypes.h"
+#include "crosspromo/CrossPromo.h"
+#include "tests/sdk/SdkTest.h"
+
+namespace Karvo {
+namespace {
+
+using namespace testing;
+
+class Mixing : public SdkTest {
+protected:
+    Mixing() {
+        Assets::RegisterAssetsTypes();
+        CrossPromo::RegisterCrossPromoTypes();
+    }
+};
+
+TEST_F(Mixing, TheIntervalDecidesWhichShowsAreCrossPromotion) {
+    // M is a mediation ad, C a cross-promotion ad and - nothing to show.
+    const struct {
+        const char* interval;
+        bool fill;
+        std::string_view shows;
+    } cases[] = {{"3", true, "MMCMMC"}, {"1", true, "CC"}, {"0", true, "MM"}, {"0", false, "CC"}, {"-1", false, "-"}, {"abc", false, "-"}};
+    for (const auto& expected : cases) {
+        Start(fmt::format("{{ads: {{fill: {}}}, remoteConfig: {{WelmInterstitialInterval: {}}}}}", expected.fill, expected.interval));
+        std::string shows;
+        while (shows.size() < expected.shows.size()) {
+            RunFor(1);
+            const std::size_t mediated = Calls("mediation", "show(").size();
+            const bool ready = KARVO::IsInterstitialReady("any");
+            KARVO::ShowInterstitial("any");
+            if (ready) WatchAd();
+            shows += !ready ? '-' : Calls("mediation", "show(").size() > mediated ? 'M' : 'C';
+        }
+        EXPECT_EQ(shows, expected.shows) << expected.interval;
+    }
+}
+
+TEST_F(Mixing, ASecondShowDuringACrossPromotionAdGetsAnEndingOfItsOwn) {
+    Start("{ads: {fill: false}, remoteConfig: {WelmRewardedInterval: 1}}");
+    ASSERT_TRUE(RunUntil([] { return KARVO::IsRewardedReady("any"); }));
+    std::string endings;
+    const auto failures = KARVO::VideoFailEvent.Subscribe([&] { endings += '-'; });
+    const auto successes = KARVO::VideoSuccessEvent.Subscribe([&] { endings += '+'; });
+    KARVO::ShowRewarded("first");
+    KARVO::ShowRewarded("second");
+    WatchAd();
+    EXPECT_EQ(endings, "-+");
+}
+
+TEST_F(Mixing, BannersTakeTurnsInRealTimeAndAHeldOneIsReusedUntilItHasHadItsTime) {
+    Start("{locale: de-DE, remoteConfig: {WelmBannerInterval: 3, BannerRefreshTime: '2.5'}}");
+    RunFor(1);
+    Time::SetScale(0);
+    KARVO::ShowBanner();
+    RunFor(1);
+    std::string banners;
+    for (int turn = 0; turn < 5; ++turn) {
+        banners += Scene::FindByName("PlaceholderBanner") ? 'M' : 'C';
+        RunFor(2.54);
+    }
+    EXPECT_EQ(banners, "CMMCM");
+    EXPECT_THAT(Calls("webView", "UnloadBanner"), SizeIs(2));
+
+    RunFor(2.54);
+    KARVO::ShowRewarded("any");
+    WatchAd();
+    EXPECT_THAT(Calls("webView", "ShowBanner"), SizeIs(3));
+    EXPECT_THAT(Calls("webView", "UnloadBanner"), SizeIs(2));
+}
+
+TEST_F(Mixing, AFailureWithoutAConnectionIsNotReported) {
+    Start("online: false");
+    KARVO::ShowRewarded("any");
+    Settle();
+    EXPECT_THAT(TakeWarnings(), Contains("No internet connection"));
+    EXPECT_THAT(Events("ad_fail"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Karvo
