@@ -84,7 +84,8 @@ void AdsManager::OpenAd() {
 
 void AdsManager::CloseAd() {
     _isAdOpen = false;
-    AdClosedOrErrorEvent.Raise();
+    // A listener that throws must not cost the player the reward.
+    EngineLog::Guard("AdClosedOrErrorEvent", [] { AdClosedOrErrorEvent.Raise(); });
 }
 
 void AdsManager::OnVideoSuccess() {
