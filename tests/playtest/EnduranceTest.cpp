@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "tests/playtest/GameTest.h"
 #include "tests/playtest/Programs.h"
 
@@ -55,7 +56,9 @@ int Possessions(const Json& save) {
 
 TEST_F(Endurance, KillsLoseNoFlushedProgressAndHalveNoPurchase) {
     RandomGenerator random(1);
-    const auto waitAtMost = [&](int micros) { std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, micros))); };
+    const auto waitAtMost = [&](int micros) {
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, micros)));
+    };
     for (int round = 0; round < (IsLong() ? 200 : 6); ++round) {
         SCOPED_TRACE(round);
         const bool aimsAtPurchase = round % 3 == 1;
@@ -68,9 +71,11 @@ TEST_F(Endurance, KillsLoseNoFlushedProgressAndHalveNoPurchase) {
         fs::remove(dataFolder.Path() / "tarnwick.log");
         const Json before = Save();
 
-        ChildProcess game = StartPlaytest({"--data-dir", Folder(), "--matches", "1000", "--seed", std::to_string(round)});
+        ChildProcess game =
+            StartPlaytest({"--data-dir", Folder(), "--matches", "1000", "--seed", std::to_string(round)});
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (aimsAtPurchase && Log().find("] Buying") == std::string::npos) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        while (aimsAtPurchase && Log().find("] Buying") == std::string::npos)
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
         waitAtMost(std::array{2'000'000, 3'000, 250'000}[round % 3]);
         game.Signal(SIGKILL);
         ASSERT_EQ(game.Wait(), -SIGKILL) << game.Errors();
@@ -81,7 +86,7 @@ TEST_F(Endurance, KillsLoseNoFlushedProgressAndHalveNoPurchase) {
         EXPECT_GE(Possessions(after), Possessions(before));
         for (const Json& match : JsonLines(game.Output())) EXPECT_GE(after.value("level", 1), match["level"]);
         if (aimsAtPurchase && game.Output().empty()) {
-            EXPECT_EQ(after["coins"] < before["coins"], Possessions(after) > Possessions(before)) << after;
+            EXPECT_EQ(after["coins"]<before["coins"], Possessions(after)> Possessions(before)) << after;
         }
     }
     EXPECT_THAT(RunPlaytest({"--data-dir", Folder()}), HasSubstr(R"("errors":0)"));
@@ -99,15 +104,17 @@ TEST_P(FailingDiskEndurance, GetsOneMessageSparesTheSaveAndLetsTheGameGoOn) {
         SCOPED_TRACE(write);
         Restore(original.Path());
         const Json before = Save();
-        ChildProcess game({"env", "LD_PRELOAD=" + (ProgramFolder() / "failing-disk.so").string(), "FAILING_DISK_FOLDER=" + Folder(),
-                           fmt::format("FAILING_DISK_FROM={}", write), fmt::format("FAILING_DISK_FAULT={}", GetParam()),
-                           ProgramFolder() / "tarnwick-playtest", "--data-dir", Folder(), "--matches", "2"});
+        ChildProcess game({"env", "LD_PRELOAD=" + (ProgramFolder() / "failing-disk.so").string(),
+                           "FAILING_DISK_FOLDER=" + Folder(), fmt::format("FAILING_DISK_FROM={}", write),
+                           fmt::format("FAILING_DISK_FAULT={}", GetParam()), ProgramFolder() / "tarnwick-playtest",
+                           "--data-dir", Folder(), "--matches", "2"});
         ASSERT_EQ(game.Wait(), 0) << game.Errors();
         const std::string errors = game.Errors();
         if (errors.find("The disk fails now.") == std::string::npos) break;
 
         EXPECT_THAT(JsonLines(game.Output()), testing::SizeIs(2));
-        const auto complaints = std::ranges::count_if(Split(errors, '\n'), [](auto line) { return line.starts_with("error: Cannot save"); });
+        const auto complaints = std::ranges::count_if(Split(errors, '\n'),
+                                                      [](auto line) { return line.starts_with("error: Cannot save"); });
         // When only the very last backup copy fails, nothing has been lost.
         EXPECT_THAT(complaints, write == 0 ? testing::Matcher<long>(1) : testing::Le(1)) << errors;
         EXPECT_GE(Save()["level"], before["level"]);
@@ -137,9 +144,14 @@ TEST_F(Endurance, TheGameStartsWhicheverStoredFileIsDamagedInWhicheverWay) {
     for (const auto& entry : fs::recursive_directory_iterator(original.Path())) {
         if (!entry.is_regular_file() || !(kindsSeen.insert(entry.path().extension()).second || IsLong())) continue;
         const std::string whole = ReadFile(entry.path()).value();
-        const std::string damages[] = {"", whole.substr(0, whole.size() / 2), std::string("\xff\0{[\"\x80", 6) + std::string(999, '['),
-                                       WithEveryValue(whole, "text"), WithEveryValue(whole, {{"a", {1}}}), WithEveryValue(whole, 2147483647),
-                                       WithEveryValue(whole, -2147483648), WithEveryValue(whole, 1e300)};
+        const std::string damages[] = {"",
+                                       whole.substr(0, whole.size() / 2),
+                                       std::string("\xff\0{[\"\x80", 6) + std::string(999, '['),
+                                       WithEveryValue(whole, "text"),
+                                       WithEveryValue(whole, {{"a", {1}}}),
+                                       WithEveryValue(whole, 2147483647),
+                                       WithEveryValue(whole, -2147483648),
+                                       WithEveryValue(whole, 1e300)};
         for (const std::string& damage : damages) {
             const fs::path name = entry.path().lexically_relative(original.Path());
             SCOPED_TRACE(fmt::format("{}, damage {}", name.string(), &damage - damages));
@@ -160,13 +172,16 @@ class MonkeyEndurance : public testing::TestWithParam<int> {};
 
 TEST_P(MonkeyEndurance, RandomTouchesRaiseNoErrorAndNeverGetStuck) {
     constexpr int shares = 8;
-    constexpr std::array profiles{"", "ads: {outcome: cancel}", "ads: {outcome: fail}", R"(remoteConfig: {INTERSTITIALS_ACTIVE: "true", WelmInterstitialInterval: "2", WelmRewardedInterval: "2"})"};
+    constexpr std::array profiles{
+        "", "ads: {outcome: cancel}", "ads: {outcome: fail}",
+        R"(remoteConfig: {INTERSTITIALS_ACTIVE: "true", WelmInterstitialInterval: "2", WelmRewardedInterval: "2"})"};
     const TemporaryFolder folder;
     for (int seed = GetParam(); seed < (IsLong() ? 100 : shares); seed += shares) {
         ASSERT_FALSE(WriteFileAtomically(folder.Path() / "phone.yaml", profiles[seed % profiles.size()]));
         const std::size_t matches = IsLong() ? 5 : 2;
-        const auto lines = JsonLines(RunPlaytest({"--player", "monkey", "--seed", std::to_string(seed), "--level", std::to_string(3 + seed * 3 % 28),
-                                                  "--matches", std::to_string(matches), "--device", folder.Path() / "phone.yaml"}));
+        const auto lines = JsonLines(RunPlaytest({"--player", "monkey", "--seed", std::to_string(seed), "--level",
+                                                  std::to_string(3 + seed * 3 % 28), "--matches",
+                                                  std::to_string(matches), "--device", folder.Path() / "phone.yaml"}));
         ASSERT_EQ(lines.size(), matches) << "seed " << seed;
         EXPECT_EQ(lines.back()["errors"], 0) << "seed " << seed;
     }
@@ -177,11 +192,17 @@ INSTANTIATE_TEST_SUITE_P(Shares, MonkeyEndurance, testing::Range(0, 8));
 TEST_F(Endurance, ReplaysLeaveObjectsAndMemoryFlat) {
     if (IsSanitized) GTEST_SKIP() << "A sanitizer has its own heap, and finds leaks by itself.";
     Boot(12);
+    // The video module takes its memory once, with the first promoted video, and that comes after the tenth replay.
+    VideoPlayer& warmUp = SceneObject::Create("WarmUp").Add<VideoPlayer>();
+    warmUp.SetUrl(AppInfo::GeneratedResourceFolder() / "promo/JellopJam-clip.mp4");
+    ASSERT_TRUE(warmUp.Prepare());
+    warmUp.Object().Destroy();
     StartMatch();
     const auto player = Player::Create(PlayerKind::Skilled, 1);
     std::vector<std::pair<double, double>> samples;
     for (int replay = 0; replay < (IsLong() ? 200 : 25); ++replay) {
-        for (const double end = Time::Now() + 25; Time::Now() < end && Match().IsMatchGoing(); session->RunFrame()) player->Update();
+        for (const double end = Time::Now() + 25; Time::Now() < end && Match().IsMatchGoing(); session->RunFrame())
+            player->Update();
         Touches::Steer({});
         Hero().Kill();
         RunUntil([] { return !Touches::TapAny({"CloseAd"}) && Touches::TapAny({"Retry"}); });
@@ -191,7 +212,8 @@ TEST_F(Endurance, ReplaysLeaveObjectsAndMemoryFlat) {
     }
     const auto [settledObjects, settledBytes] = samples[9];
     const auto [objects, bytes] = samples.back();
-    fmt::print("After 10 replays: {} objects, {} bytes. After {}: {} objects, {} bytes.\n", settledObjects, settledBytes, samples.size(), objects, bytes);
+    fmt::print("After 10 replays: {} objects, {} bytes. After {}: {} objects, {} bytes.\n", settledObjects,
+               settledBytes, samples.size(), objects, bytes);
     EXPECT_LE(objects, settledObjects * 1.02);
     EXPECT_LE(bytes, settledBytes * 1.02);
 }

@@ -17,7 +17,7 @@ TEST_F(GameOverTest, AWinWithoutCoinsOffersNoWheelAndLeadsToTheNextLevelsMenu) {
 }
 
 TEST_F(GameOverTest, WithoutAVideoThePopupCoversTheScreenAndNothingIsGiven) {
-    Launch(3, 0, "ads: {fill: false}");
+    Launch(3, 0, "{ads: {fill: false}, remoteConfig: {}}");
     Finish(true, 10);
     for (const char* button : {"Claim", "Replay"}) {
         Press(button);

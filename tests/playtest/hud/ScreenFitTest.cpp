@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(ScreenFitTest, NoButtonOverlapsAnotherAndNothingLeavesTheScreenOrEntersTheBannersStrip) {
-    Launch(PanLevel, 1000, "ads: {fill: false}");
+    Launch(PanLevel, 1000, "{ads: {fill: false}, remoteConfig: {}}");
     for (const auto& [button, screen] : {std::pair{"OpenSettings", "Settings"},
                                          {"Settings/Close", "Menu"},
                                          {"OpenSkills", "Skills"},
