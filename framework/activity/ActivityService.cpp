@@ -55,47 +55,47 @@ void ActivityService::Describe(TypeBuilder<ActivityService>& type) {
 }
 
 void ActivityService::OnInitialize(std::function<void(bool)> callback) {
-    _config = Core::Config()->GetSection<ActivityConfig>();
-    _listening = std::make_unique<Trackable>();
+    config = Core::Config()->GetSection<ActivityConfig>();
+    listening = std::make_unique<Trackable>();
     if (IStateService* states = Core::States()) {
         states->ActiveStateChanged.Subscribe(
-            *_listening, [this](IState* previous, IState* current) { StatesOnActiveStateChanged(previous, current); });
-        states->StartSucceeded.Subscribe(*_listening, [this] { StatesOnStartSucceeded(); });
+            *listening, [this](IState* previous, IState* current) { StatesOnActiveStateChanged(previous, current); });
+        states->StartSucceeded.Subscribe(*listening, [this] { StatesOnStartSucceeded(); });
     }
     if (IPluginsService* plugins = Core::Plugins()) {
-        plugins->System().DisableAllTouches.Subscribe(*_listening, [this] { Enter(); });
-        plugins->System().EnableAllTouches.Subscribe(*_listening, [this] { Exit(); });
+        plugins->System().DisableAllTouches.Subscribe(*listening, [this] { Enter(); });
+        plugins->System().EnableAllTouches.Subscribe(*listening, [this] { Exit(); });
     }
     callback(true);
 }
 
 void ActivityService::OnDeinitialize(Action callback) {
-    _listening.reset();
-    _stateExited.reset();
-    _entered = {};
+    listening.reset();
+    stateExited.reset();
+    entered = {};
     callback();
 }
 
 void ActivityService::Enter(Callback callback, bool withTransition) {
     Log::Info("Activity Enter");
-    _enterWithTransition = withTransition;
-    _entered.Raise();
-    if (std::exchange(_isAwaitingStateTransitionDuringExit, false)) {
+    enterWithTransition = withTransition;
+    entered.Raise();
+    if (std::exchange(isAwaitingStateTransitionDuringExit, false)) {
         CallExitCallback(false);
         if (callback) callback(true);
         return;
     }
-    if (_entered.Value() > 1) {
-        Log::InfoFormat("Activity was already entered. Raising entered state to '{0}'", _entered.Value());
-        if (_isEntering) {
-            _enterCallbacks.push_back(std::move(callback));
+    if (entered.Value() > 1) {
+        Log::InfoFormat("Activity was already entered. Raising entered state to '{0}'", entered.Value());
+        if (isEntering) {
+            enterCallbacks.push_back(std::move(callback));
         } else if (callback) {
             callback(true);
         }
         return;
     }
-    _isEntering = true;
-    _enterCallbacks.push_back(std::move(callback));
+    isEntering = true;
+    enterCallbacks.push_back(std::move(callback));
     if (Core::States()) {
         EnterActivityState();
     } else {
@@ -105,21 +105,21 @@ void ActivityService::Enter(Callback callback, bool withTransition) {
 
 void ActivityService::Exit(Callback callback, bool withTransition) {
     Log::Info("Activity Exit");
-    _exitCallbacks.push_back(std::move(callback));
-    _entered.Release();
-    if (_entered.IsLocked()) {
-        Log::InfoFormat("Activity entered state released. Current entered state is '{0}'", _entered.Value());
+    exitCallbacks.push_back(std::move(callback));
+    entered.Release();
+    if (entered.IsLocked()) {
+        Log::InfoFormat("Activity entered state released. Current entered state is '{0}'", entered.Value());
         return;
     }
-    _lastExitStateWithTransition = withTransition;
-    if (_isAwaitingStateMachineStartup || _isAwaitingStateTransition) {
-        Log::Info(_isAwaitingStateMachineStartup ? "Exit Activity during state during state machine startup wait"
-                                                 : "Exit Activity during state transition wait");
-        _isAwaitingStateMachineStartup = _isAwaitingStateTransition = _wasActivityStateAborted = false;
-        if (_isEntering) FinishEntering(false);
+    lastExitStateWithTransition = withTransition;
+    if (isAwaitingStateMachineStartup || isAwaitingStateTransition) {
+        Log::Info(isAwaitingStateMachineStartup ? "Exit Activity during state during state machine startup wait"
+                                                : "Exit Activity during state transition wait");
+        isAwaitingStateMachineStartup = isAwaitingStateTransition = wasActivityStateAborted = false;
+        if (isEntering) FinishEntering(false);
         CallExitCallback(true);
-    } else if (!_activityState && Core::States() && Core::States()->IsSwitchingState()) {
-        _isAwaitingStateTransitionDuringExit = true;
+    } else if (!activityState && Core::States() && Core::States()->IsSwitchingState()) {
+        isAwaitingStateTransitionDuringExit = true;
     } else {
         HideActivityAndExitState(withTransition);
     }
@@ -131,85 +131,85 @@ void ActivityService::EnterActivityState() {
         Log::Warning(
             "Activity attempting to enter activity state while state machine is shutting down. This is a prohibited "
             "action.");
-        _isAwaitingStateMachineStartup = true;
+        isAwaitingStateMachineStartup = true;
     } else if (!states.IsStarted()) {
         Log::Info("Activity awaiting for state machine startup.");
-        _isAwaitingStateMachineStartup = true;
+        isAwaitingStateMachineStartup = true;
     } else if (states.IsSwitchingState()) {
         Log::Info("Activity awaiting for end of state transition.");
-        _isAwaitingStateTransition = true;
+        isAwaitingStateTransition = true;
     } else {
         EnterState();
     }
 }
 
 void ActivityService::EnterState() {
-    if (!_config || _config->activityStateKey.empty()) {
+    if (!config || config->activityStateKey.empty()) {
         Log::Error("Activity State in activity config is not configured. Check ActivityConfig.");
         return;
     }
-    Log::InfoFormat("Enter ActivityState '{0}'", _config->activityStateKey);
-    Core::States()->EnterState(_config->activityStateKey);
+    Log::InfoFormat("Enter ActivityState '{0}'", config->activityStateKey);
+    Core::States()->EnterState(config->activityStateKey);
 }
 
 void ActivityService::StatesOnStartSucceeded() {
-    if (std::exchange(_isAwaitingStateMachineStartup, false)) EnterActivityState();
+    if (std::exchange(isAwaitingStateMachineStartup, false)) EnterActivityState();
 }
 
 void ActivityService::StatesOnActiveStateChanged(IState* previous, IState* current) {
     if (Core::States()->IsSwitchingState() || Core::IsDeinitializing()) return;
-    if (std::exchange(_isAwaitingStateTransition, false)) {
-        if (std::exchange(_wasActivityStateAborted, false)) {
+    if (std::exchange(isAwaitingStateTransition, false)) {
+        if (std::exchange(wasActivityStateAborted, false)) {
             Show(false);
-            _isEntering = true;  // Or the state would not be recognised, and never be left again.
+            isEntering = true;  // Or the state would not be recognised, and never be left again.
         }
         EnterState();
-    } else if (current && _isEntering && current->Identifier() == _config->activityStateKey) {
+    } else if (current && isEntering && current->Identifier() == config->activityStateKey) {
         Log::InfoFormat("ActivityState became active over '{0}'", previous);
         OnActivityStateBecameActive(*current);
     }
 }
 
 void ActivityService::OnActivityStateBecameActive(IState& state) {
-    if (_entered.IsUnlocked() && !_isAwaitingStateTransitionDuringExit) {
+    if (entered.IsUnlocked() && !isAwaitingStateTransitionDuringExit) {
         Log::Warning(
             "Activity State became active without use of Core.Activity service. This is not recommended.Use "
             "'Core.Activity.Enter' instead of manipulating ActivityState yourself.");
         return;
     }
-    if (!_activityState) {
-        _activityState = state;
-        _stateExited = state.Exited.Subscribe([this](IState&) { ActivityStateExited(); });
+    if (!activityState) {
+        activityState = state;
+        stateExited = state.Exited.Subscribe([this](IState&) { ActivityStateExited(); });
     }
-    if (std::exchange(_isAwaitingStateTransitionDuringExit, false)) {
-        _isAwaitingStateTransition = _isEntering = false;
-        HideActivityAndExitState(_lastExitStateWithTransition);
+    if (std::exchange(isAwaitingStateTransitionDuringExit, false)) {
+        isAwaitingStateTransition = isEntering = false;
+        HideActivityAndExitState(lastExitStateWithTransition);
         return;
     }
     ShowAndFinishEntering([this] {
-        if (!_activityState) return;
+        if (!activityState) return;
         HandleCanceledActivityWindowShow();
-        if (_activityState) Core::States()->ExitState(*_activityState);
-        _activityState = nullptr;
+        if (activityState) Core::States()->ExitState(*activityState);
+        activityState = nullptr;
     });
 }
 
 void ActivityService::ActivityStateExited() {
-    _activityState = nullptr;
-    if (_entered.IsUnlocked()) return;
+    activityState = nullptr;
+    if (entered.IsUnlocked()) return;
     Log::Info("ActivityState exited. It will be resumed once next state is loaded.");
-    _wasActivityStateAborted = _isAwaitingStateTransition = true;
+    wasActivityStateAborted = isAwaitingStateTransition = true;
     Hide(false);
 }
 
 void ActivityService::HandleCanceledActivityWindowShow() {
-    if (_entered.IsUnlocked()) return;
+    if (entered.IsUnlocked()) return;
     Log::Error("Something is interfering with ActivityWindow while Activity is using it. This should never happen!");
     FinishEntering(false);
 }
 
 void ActivityService::HideActivityAndExitState(bool withTransition) {
-    const Ref<IState> state = std::exchange(_activityState, nullptr);
+    const Ref<IState> state = std::exchange(activityState, nullptr);
     const Action success = [this, state] {
         Log::InfoFormat("Hide Activity Window Success. Leaving ActivityState '{0}'", state);
         if (state) Core::States()->ExitState(*state);
@@ -217,7 +217,7 @@ void ActivityService::HideActivityAndExitState(bool withTransition) {
     };
     const Action fail = [this, state] {
         Log::Info("Hide Activity Window Fail.");
-        if (_entered.IsUnlocked() && state) {
+        if (entered.IsUnlocked() && state) {
             Log::Info("Leaving ActivityState on exit cancel");
             Core::States()->ExitState(*state);
         }
@@ -227,18 +227,18 @@ void ActivityService::HideActivityAndExitState(bool withTransition) {
 }
 
 void ActivityService::ShowAndFinishEntering(Action fail) {
-    Show(_enterWithTransition, WhileAlive([this] { FinishEntering(true); }), WhileAlive(std::move(fail)));
+    Show(enterWithTransition, WhileAlive([this] { FinishEntering(true); }), WhileAlive(std::move(fail)));
 }
 
 void ActivityService::FinishEntering(bool result) {
-    _isEntering = false;
+    isEntering = false;
     Log::InfoFormat("Activity finish entering with result '{0}'", result);
-    CallAll(_enterCallbacks, result);
+    CallAll(enterCallbacks, result);
 }
 
 void ActivityService::CallExitCallback(bool result) {
     Log::InfoFormat("Activity call exit callback with result '{0}'", result);
-    CallAll(_exitCallbacks, result);
+    CallAll(exitCallbacks, result);
 }
 
 Action ActivityService::WhileAlive(Action action) const {

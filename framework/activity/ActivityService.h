@@ -25,7 +25,7 @@ class ActivityService : public AsyncCoreService, public IActivityService {
 public:
     static void Describe(TypeBuilder<ActivityService>& type);
 
-    bool IsEntered() const override { return _entered.IsLocked(); }
+    bool IsEntered() const override { return entered.IsLocked(); }
     void Enter(Callback callback = {}, bool withTransition = true) override;
     void Exit(Callback callback = {}, bool withTransition = true) override;
 
@@ -49,20 +49,20 @@ private:
     /// The action does nothing once this service is gone; a window may answer later than that.
     Action WhileAlive(Action action) const;
 
-    std::shared_ptr<ActivityConfig> _config;
-    Subscription _listening;
-    Subscription _stateExited;
-    Ref<IState> _activityState;
-    Semaphore _entered;
-    std::vector<Callback> _enterCallbacks;
-    std::vector<Callback> _exitCallbacks;
-    bool _enterWithTransition = true;
-    bool _lastExitStateWithTransition = true;
-    bool _isEntering = false;
-    bool _isAwaitingStateMachineStartup = false;
-    bool _isAwaitingStateTransition = false;
-    bool _isAwaitingStateTransitionDuringExit = false;
-    bool _wasActivityStateAborted = false;
+    std::shared_ptr<ActivityConfig> config;
+    Subscription listening;
+    Subscription stateExited;
+    Ref<IState> activityState;
+    Semaphore entered;
+    std::vector<Callback> enterCallbacks;
+    std::vector<Callback> exitCallbacks;
+    bool enterWithTransition = true;
+    bool lastExitStateWithTransition = true;
+    bool isEntering = false;
+    bool isAwaitingStateMachineStartup = false;
+    bool isAwaitingStateTransition = false;
+    bool isAwaitingStateTransitionDuringExit = false;
+    bool wasActivityStateAborted = false;
 };
 
 }  // namespace Nembril

@@ -12,7 +12,7 @@ Instance Config::GetDeserializedPropertyTree(const TypeInfo& type, std::string_v
                          DottedName(typeid(failure)), failure.what(), "while reading " + type.name);
     }
 
-    WeakInstance& remembered = _defaultObjectsReferences[std::string(key)];
+    WeakInstance& remembered = defaultObjectsReferences[std::string(key)];
     if (Instance live = remembered.Lock()) return live;
     Log::InfoFormat("Could not find property tree data under {0}. Defaulting values!", key);
     Instance object = type.Create();
@@ -30,7 +30,7 @@ Instance Config::DeserializePropertyTree(const PropertyTreePtr& tree, const Type
             type, live.type);
     }
     Instance object = Json::DeserializeFromPropertyTree(type, tree);
-    _deserializedObjectsReferences[tree.get()] = {tree, {object.data, object.type}};
+    deserializedObjectsReferences[tree.get()] = {tree, {object.data, object.type}};
     return object;
 }
 
@@ -50,8 +50,8 @@ void Config::OnObjectChanged() {
 }
 
 Instance Config::LiveObjectOf(const PropertyTree* tree) const {
-    const auto found = _deserializedObjectsReferences.find(tree);
-    if (found == _deserializedObjectsReferences.end() || found->second.tree.expired()) return {};
+    const auto found = deserializedObjectsReferences.find(tree);
+    if (found == deserializedObjectsReferences.end() || found->second.tree.expired()) return {};
     return found->second.object.Lock();
 }
 

@@ -53,7 +53,7 @@ public:
 
     void Update(const PropertyTree& patch) override;
     /// Forgets the objects made from subtrees, but not the default ones.
-    void ClearWeakReferences() { _deserializedObjectsReferences.clear(); }
+    void ClearWeakReferences() { deserializedObjectsReferences.clear(); }
 
 private:
     struct WeakInstance {
@@ -71,8 +71,8 @@ private:
     void OnObjectChanged() override;
     Instance LiveObjectOf(const PropertyTree* tree) const;
 
-    std::map<const PropertyTree*, MadeFromTree> _deserializedObjectsReferences;
-    std::map<std::string, WeakInstance> _defaultObjectsReferences;
+    std::map<const PropertyTree*, MadeFromTree> deserializedObjectsReferences;
+    std::map<std::string, WeakInstance> defaultObjectsReferences;
 };
 
 }  // namespace Nembril

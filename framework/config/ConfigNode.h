@@ -31,7 +31,7 @@ struct GoogleSheetsCache {
 ///         int interval = 60;
 ///     };
 ///
-///     _config = Core::Config()->GetSection<ClockConfig>();
+///     config = Core::Config()->GetSection<ClockConfig>();
 class ConfigNode : public IExternalUpdateController, public IExternalUpdateNotifier, public IDeserializationCallback {
 public:
     using RootType = ConfigNode;

@@ -15,13 +15,13 @@ void PluginsRemoteConfigHandler::Describe(TypeBuilder<PluginsRemoteConfigHandler
 }
 
 void PluginsRemoteConfigHandler::Initialize(std::function<void()> configDownloadedCallback) {
-    _coreDiffKey = Core::Config()->GetSection<PluginsRemoteHandlerConfig>()->coreDiffKey;
-    if (!_coreDiffKey.empty()) _waiting = Core::InitializationSucceeded.Subscribe([this] { OnCoreInitialized(); });
+    coreDiffKey = Core::Config()->GetSection<PluginsRemoteHandlerConfig>()->coreDiffKey;
+    if (!coreDiffKey.empty()) waiting = Core::InitializationSucceeded.Subscribe([this] { OnCoreInitialized(); });
     if (configDownloadedCallback) configDownloadedCallback();
 }
 
 void PluginsRemoteConfigHandler::Deinitialize(std::function<void()> callback) {
-    _waiting.reset();
+    waiting.reset();
     if (callback) callback();
 }
 
@@ -31,17 +31,17 @@ void PluginsRemoteConfigHandler::OnCoreInitialized() {
     if (plugins->ArePluginsInitialized()) {
         FollowPatches();
     } else {
-        _waiting = plugins->Initialized.Subscribe([this] { FollowPatches(); });
+        waiting = plugins->Initialized.Subscribe([this] { FollowPatches(); });
     }
 }
 
 void PluginsRemoteConfigHandler::FollowPatches() {
-    _waiting = Core::Plugins()->Config().NewConfigDownloaded.Subscribe([this] { TryPatch(); });
+    waiting = Core::Plugins()->Config().NewConfigDownloaded.Subscribe([this] { TryPatch(); });
     TryPatch();
 }
 
 void PluginsRemoteConfigHandler::TryPatch() const {
-    const std::string patch = Core::Plugins()->Config().GetParameter(_coreDiffKey, "");
+    const std::string patch = Core::Plugins()->Config().GetParameter(coreDiffKey, "");
     if (!patch.empty()) ConfigTools::ApplyPatch(patch, true);
 }
 

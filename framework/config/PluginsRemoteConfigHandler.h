@@ -29,9 +29,9 @@ private:
     void FollowPatches();
     void TryPatch() const;
 
-    std::string _coreDiffKey;
+    std::string coreDiffKey;
     /// The one event that is being waited for.
-    Subscription _waiting;
+    Subscription waiting;
 };
 
 }  // namespace Nembril

@@ -10,17 +10,17 @@ void SerializedConfigNode::Describe(TypeBuilder<SerializedConfigNode>& type) {
 }
 
 PropertyTreePtr SerializedConfigNode::GenericData() {
-    if (!_genericData) _genericData = Json::GetPropertyTreeFromJson(serializedGenericData);
-    return _genericData;
+    if (!genericData) genericData = Json::GetPropertyTreeFromJson(serializedGenericData);
+    return genericData;
 }
 
 void SerializedConfigNode::MarkDirty() {
-    _isDirty = true;
+    isDirty = true;
     isUpToDateWithConfig = false;
 }
 
 void SerializedConfigNode::UpdateIfDirty() {
-    if (std::exchange(_isDirty, false)) serializedGenericData = Json::GetJsonFromPropertyTree(*GenericData());
+    if (std::exchange(isDirty, false)) serializedGenericData = Json::GetJsonFromPropertyTree(*GenericData());
 }
 
 PropertyTreePtr SerializedConfigNode::GetGenericData(std::string_view path) {

@@ -21,8 +21,8 @@ public:
     std::string serializedGenericData;
 
 private:
-    PropertyTreePtr _genericData;
-    bool _isDirty = false;
+    PropertyTreePtr genericData;
+    bool isDirty = false;
 };
 
 }  // namespace Nembril

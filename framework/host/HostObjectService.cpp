@@ -48,15 +48,15 @@ HostObjectService::~HostObjectService() {
 
 void HostObjectService::OnInitialize() {
     SceneObject& object = SceneObject::Create("HostObject");
-    _host = object.Add<HostComponent>();
+    host = object.Add<HostComponent>();
     object.SurviveSceneLoads();
 }
 
 void HostObjectService::OnDeinitialize() {
-    _delayedCalls.clear();
-    if (const auto host = std::exchange(_host, nullptr)) {
-        host->StopAllRoutines();
-        host->Object().Destroy();
+    delayedCalls.clear();
+    if (const auto stopped = std::exchange(host, nullptr)) {
+        stopped->StopAllRoutines();
+        stopped->Object().Destroy();
     }
 }
 
@@ -69,10 +69,10 @@ IHostObjectService::InvocationId HostObjectService::InvokeAfter(std::function<vo
 }
 
 IHostObjectService::InvocationId HostObjectService::Schedule(std::function<void()> callback, Routine delay) {
-    const InvocationId invocation = ++_lastInvocation;
-    if (callback && _host) {
-        _delayedCalls[invocation] = StartRoutine(std::move(delay), [this, invocation, callback = std::move(callback)] {
-            _delayedCalls.erase(invocation);
+    const InvocationId invocation = ++lastInvocation;
+    if (callback && host) {
+        delayedCalls[invocation] = StartRoutine(std::move(delay), [this, invocation, callback = std::move(callback)] {
+            delayedCalls.erase(invocation);
             callback();
         });
     }
@@ -80,7 +80,7 @@ IHostObjectService::InvocationId HostObjectService::Schedule(std::function<void(
 }
 
 void HostObjectService::CancelInvokeAfter(InvocationId invocation) {
-    if (auto pending = _delayedCalls.extract(invocation)) {
+    if (auto pending = delayedCalls.extract(invocation)) {
         StopRoutine(pending.mapped());
     } else {
         Log::Warning("Could not find delegate. Impossible to cancel invokation.");
@@ -88,8 +88,8 @@ void HostObjectService::CancelInvokeAfter(InvocationId invocation) {
 }
 
 RoutineHandle HostObjectService::StartRoutine(Routine routine, std::function<void()> completed) {
-    if (!_host) return {};
-    return _host->StartRoutine(completed ? RunThenCall(std::move(routine), std::move(completed)) : std::move(routine));
+    if (!host) return {};
+    return host->StartRoutine(completed ? RunThenCall(std::move(routine), std::move(completed)) : std::move(routine));
 }
 
 }  // namespace Nembril

@@ -33,12 +33,12 @@ public:
     HostObjectService();
     ~HostObjectService() override;
 
-    Event<>& Update() override { return _host->UpdateEvent; }
-    Event<>& LateUpdate() override { return _host->LateUpdateEvent; }
-    Event<bool>& ApplicationPause() override { return _host->ApplicationPauseEvent; }
-    Event<bool>& ApplicationFocus() override { return _host->ApplicationFocusEvent; }
-    Event<>& ApplicationQuit() override { return _host->ApplicationQuitEvent; }
-    Event<>& Disable() override { return _host->DisableEvent; }
+    Event<>& Update() override { return host->UpdateEvent; }
+    Event<>& LateUpdate() override { return host->LateUpdateEvent; }
+    Event<bool>& ApplicationPause() override { return host->ApplicationPauseEvent; }
+    Event<bool>& ApplicationFocus() override { return host->ApplicationFocusEvent; }
+    Event<>& ApplicationQuit() override { return host->ApplicationQuitEvent; }
+    Event<>& Disable() override { return host->DisableEvent; }
 
     InvocationId InvokeAfterRealtime(std::function<void()> callback, float seconds) override;
     InvocationId InvokeAfter(std::function<void()> callback, float seconds) override;
@@ -52,9 +52,9 @@ private:
     void OnDeinitialize() override;
     InvocationId Schedule(std::function<void()> callback, Routine delay);
 
-    Ref<HostComponent> _host;
-    std::map<InvocationId, RoutineHandle> _delayedCalls;
-    InvocationId _lastInvocation = 0;
+    Ref<HostComponent> host;
+    std::map<InvocationId, RoutineHandle> delayedCalls;
+    InvocationId lastInvocation = 0;
 };
 
 }  // namespace Nembril

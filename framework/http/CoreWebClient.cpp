@@ -16,56 +16,56 @@ using ::Platform::HttpResponse;
 class PartialFile {
 public:
     /// It exists from the start, so that nobody takes its folder for an empty one and removes it.
-    explicit PartialFile(std::filesystem::path destination) : _destination(std::move(destination)) { Open(); }
+    explicit PartialFile(std::filesystem::path destination) : destination(std::move(destination)) { Open(); }
     PartialFile(const PartialFile&) = delete;
     PartialFile& operator=(const PartialFile&) = delete;
     ~PartialFile() { Discard(); }
 
-    std::int64_t Size() const { return _size; }
-    std::error_code Error() const { return _error; }
+    std::int64_t Size() const { return size; }
+    std::error_code Error() const { return error; }
 
     bool Append(std::string_view bytes) {
         while (Open() && !bytes.empty()) {
-            const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
+            const ssize_t written = write(descriptor, bytes.data(), bytes.size());
             if (!Check(written >= 0 || errno == EINTR) || written < 0) continue;
             bytes.remove_prefix(static_cast<std::size_t>(written));
-            _size += written;
+            size += written;
         }
-        return !_error;
+        return !error;
     }
 
     void Commit() {
-        if (Open() && Check(fsync(_descriptor) == 0) && Check(std::rename(_path.c_str(), _destination.c_str()) == 0)) {
-            close(std::exchange(_descriptor, -1));
+        if (Open() && Check(fsync(descriptor) == 0) && Check(std::rename(path.c_str(), destination.c_str()) == 0)) {
+            close(std::exchange(descriptor, -1));
         }
     }
 
     void Discard() {
-        if (_descriptor < 0) return;
-        close(std::exchange(_descriptor, -1));
-        unlink(_path.c_str());
+        if (descriptor < 0) return;
+        close(std::exchange(descriptor, -1));
+        unlink(path.c_str());
     }
 
 private:
     bool Open() {
-        if (_descriptor < 0 && !_error) {
-            _path = (_destination.parent_path() / ".download-XXXXXX").string();
-            _descriptor = mkostemp(_path.data(), O_CLOEXEC);
-            Check(_descriptor >= 0);
+        if (descriptor < 0 && !error) {
+            path = (destination.parent_path() / ".download-XXXXXX").string();
+            descriptor = mkostemp(path.data(), O_CLOEXEC);
+            Check(descriptor >= 0);
         }
-        return !_error;
+        return !error;
     }
 
     bool Check(bool succeeded) {
-        if (!succeeded) _error.assign(errno, std::generic_category());
+        if (!succeeded) error.assign(errno, std::generic_category());
         return succeeded;
     }
 
-    std::filesystem::path _destination;
-    std::string _path;
-    int _descriptor = -1;
-    std::int64_t _size = 0;
-    std::error_code _error;
+    std::filesystem::path destination;
+    std::string path;
+    int descriptor = -1;
+    std::int64_t size = 0;
+    std::error_code error;
 };
 
 }  // namespace
@@ -85,29 +85,29 @@ void CoreWebClient::DownloadFileAsync(std::string url, std::filesystem::path des
         file->Discard();
         response.body.clear();
         {
-            const std::scoped_lock lock(_mutex);
-            _response = response;
+            const std::scoped_lock lock(mutex);
+            lastResponse = response;
         }
-        _busy = false;
+        busy = false;
         completion(response, file->Error());
     };
-    _busy = true;
+    busy = true;
     ::Platform::Http::Start({.url = std::move(url), .timeout = {}, .stallTimeout = std::chrono::milliseconds(Timeout)},
-                            std::move(completed), _cancel, std::move(sink));
+                            std::move(completed), cancel, std::move(sink));
 }
 
 void CoreWebClient::CancelAsync() {
-    if (_busy) _cancel.request_stop();
+    if (busy) cancel.request_stop();
 }
 
 int CoreWebClient::StatusCode() const {
-    const std::scoped_lock lock(_mutex);
-    return _response.status != 0 ? _response.status : 400;
+    const std::scoped_lock lock(mutex);
+    return lastResponse.status != 0 ? lastResponse.status : 400;
 }
 
 ::Platform::HttpHeaders CoreWebClient::ResponseHeaders() const {
-    const std::scoped_lock lock(_mutex);
-    return _response.headers;
+    const std::scoped_lock lock(mutex);
+    return lastResponse.headers;
 }
 
 }  // namespace Nembril

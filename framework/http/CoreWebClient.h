@@ -19,10 +19,10 @@ public:
     using Completion = std::function<void(const ::Platform::HttpResponse&, std::error_code fileError)>;
 
     /// Both callbacks run on the pool thread. The client must live until the completion has run.
-    void DownloadFileAsync(std::string url, std::filesystem::path destination, std::function<void(int percent)> progress,
-                           Completion completion);
+    void DownloadFileAsync(std::string url, std::filesystem::path destination,
+                           std::function<void(int percent)> progress, Completion completion);
     void CancelAsync();
-    bool IsBusy() const { return _busy; }
+    bool IsBusy() const { return busy; }
 
     /// The HTTP status of the response; 400 when there is none.
     int StatusCode() const;
@@ -32,10 +32,10 @@ public:
     int Timeout = DefaultTimeout;
 
 private:
-    std::stop_source _cancel;
-    std::atomic<bool> _busy = false;
-    mutable std::mutex _mutex;
-    ::Platform::HttpResponse _response;
+    std::stop_source cancel;
+    std::atomic<bool> busy = false;
+    mutable std::mutex mutex;
+    ::Platform::HttpResponse lastResponse;
 };
 
 }  // namespace Nembril

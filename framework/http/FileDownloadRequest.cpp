@@ -17,8 +17,8 @@ bool IsDiskFull(std::error_code error) {
 }  // namespace
 
 FileDownloadRequest::FileDownloadRequest(std::string fileUrl, std::string destinationPath, int timeout)
-    : _fileUrl(std::move(fileUrl)), _destinationPath(std::move(destinationPath)) {
-    _request.Timeout = timeout;
+    : fileUrl(std::move(fileUrl)), destinationPath(std::move(destinationPath)) {
+    request.Timeout = timeout;
 }
 
 FileDownloadRequest::FileDownloadRequest(std::string fileUrl, std::string_view destinationPath,
@@ -29,35 +29,36 @@ FileDownloadRequest::FileDownloadRequest(const std::string& fileUrl, TargetDirec
     : FileDownloadRequest(fileUrl, fileUrl.substr(fileUrl.rfind('/') + 1), directory, timeout) {}
 
 void FileDownloadRequest::StartDownload() {
-    if (!OverwriteIfExists && FileUtility::FileExists(_destinationPath, TargetDirectory::Global)) {
+    if (!OverwriteIfExists && FileUtility::FileExists(destinationPath, TargetDirectory::Global)) {
         return FailRequest(Format("Destination target file ({0}) exists. Set OverwriteIfExists to true, if you want "
                                   "to enable file overwrites.",
-                                  _destinationPath),
+                                  destinationPath),
                            FileAlreadyExist);
     }
     try {
-        std::filesystem::create_directories(std::filesystem::absolute(_destinationPath).parent_path());
-    } catch (const std::filesystem::filesystem_error& error) {
-        if (!IsDiskFull(error.code())) throw;
+        std::filesystem::create_directories(std::filesystem::absolute(destinationPath).parent_path());
+    } catch (const std::filesystem::filesystem_error& failure) {
+        if (!IsDiskFull(failure.code())) throw;
         return FailForFullDisk();
     }
     const auto self = shared_from_this();
-    _request.DownloadFileAsync(_fileUrl, _destinationPath, std::bind_front(&FileDownloadRequest::OnProgress, self),
-                               std::bind_front(&FileDownloadRequest::OnCompleted, self));
+    request.DownloadFileAsync(fileUrl, destinationPath, std::bind_front(&FileDownloadRequest::OnProgress, self),
+                              std::bind_front(&FileDownloadRequest::OnCompleted, self));
 }
 
 void FileDownloadRequest::OnProgress(int percent) {
-    _progress = static_cast<float>(percent) / 100.f;
+    progress = static_cast<float>(percent) / 100.f;
     ExecuteEvent(DownloadProgressChanged.Bind());
-    ExecuteEvent(DownloadProgressChangedTo.Bind(_progress));
+    ExecuteEvent(DownloadProgressChangedTo.Bind(progress));
 }
 
 void FileDownloadRequest::OnCompleted(const HttpResponse& response, std::error_code fileError) {
     if (IsDiskFull(fileError)) {
         FailForFullDisk();
     } else if (fileError) {
-        FailRequest(Format("Unhandled IO exception during file download.\n{0}: {1} ", _destinationPath, fileError.message()),
-                    FileSaveFailed);
+        FailRequest(
+            Format("Unhandled IO exception during file download.\n{0}: {1} ", destinationPath, fileError.message()),
+            FileSaveFailed);
     } else if (response.failure == HttpFailure::Refused) {
         FailRequest(Format("Unhandled exception during file download.\n{0} ", response.failureText), FileSaveFailed);
     } else if (response.failure == HttpFailure::Timeout) {
@@ -65,9 +66,9 @@ void FileDownloadRequest::OnCompleted(const HttpResponse& response, std::error_c
     } else if (response.failure == HttpFailure::Canceled) {
         FailRequest("Request has been cancelled.", WebRequestCanceled);
     } else if (!response.IsSuccess()) {
-        FailRequest(response.Describe(), AnalyzeHttpStatusCode(_request.StatusCode()));
+        FailRequest(response.Describe(), AnalyzeHttpStatusCode(request.StatusCode()));
     } else {
-        _completed = true;
+        completed = true;
         ExecuteEvent(Succeded.Bind());
         ExecuteEvent(Executed.Bind());
     }
@@ -79,9 +80,9 @@ void FileDownloadRequest::FailForFullDisk() {
 }
 
 void FileDownloadRequest::FailRequest(std::string errorMessage, int statusCode) {
-    _error = std::move(errorMessage);
-    _statusCode = statusCode == Success ? UnknownError : statusCode;
-    _completed = true;
+    error = std::move(errorMessage);
+    this->statusCode = statusCode == Success ? UnknownError : statusCode;
+    completed = true;
     ExecuteEvent(Failed.Bind());
     ExecuteEvent(Executed.Bind());
 }

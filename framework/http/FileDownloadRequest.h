@@ -22,21 +22,22 @@ public:
     FileDownloadRequest(const std::string& fileUrl, TargetDirectory directory,
                         int timeout = CoreWebClient::DefaultTimeout);
 
-    /// Throws `std::filesystem::filesystem_error` when the destination's folder cannot be made, unless the disk is full.
+    /// Throws `std::filesystem::filesystem_error` when the destination's folder cannot be made, unless the disk is
+    /// full.
     void StartDownload();
-    void CancelDownload() { _request.CancelAsync(); }
+    void CancelDownload() { request.CancelAsync(); }
 
-    const std::string& FileUrl() const { return _fileUrl; }
-    const std::string& DestinationPath() const { return _destinationPath; }
-    const CoreWebClient& Request() const { return _request; }
+    const std::string& FileUrl() const { return fileUrl; }
+    const std::string& DestinationPath() const { return destinationPath; }
+    const CoreWebClient& Request() const { return request; }
 
     /// From 0 to 1; stays 0 when the server announces no length.
-    float DownloadProgress() const { return _progress; }
-    bool Completed() const { return _completed; }
+    float DownloadProgress() const { return progress; }
+    bool Completed() const { return completed; }
     /// Empty unless the download has failed.
-    std::string Error() const { return _completed ? _error : std::string(); }
+    std::string Error() const { return completed ? error : std::string(); }
     /// A `FileDownloaderStatusCode`, once completed.
-    int StatusCode() const { return _completed ? _statusCode : 0; }
+    int StatusCode() const { return completed ? statusCode : 0; }
 
     // Set these before the start.
     bool OverwriteIfExists = false;
@@ -55,14 +56,14 @@ private:
     void FailRequest(std::string errorMessage, int statusCode);
     void ExecuteEvent(std::function<void()> call);
 
-    std::string _fileUrl;
-    std::string _destinationPath;
-    CoreWebClient _request;
-    std::atomic<float> _progress = 0.f;
+    std::string fileUrl;
+    std::string destinationPath;
+    CoreWebClient request;
+    std::atomic<float> progress = 0.f;
     /// Publishes the two fields below.
-    std::atomic<bool> _completed = false;
-    std::string _error;
-    int _statusCode = FileDownloaderStatusCode::Success;
+    std::atomic<bool> completed = false;
+    std::string error;
+    int statusCode = FileDownloaderStatusCode::Success;
 };
 
 }  // namespace Nembril

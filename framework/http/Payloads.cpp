@@ -8,7 +8,8 @@ std::shared_ptr<UrlEncodedPayload> UrlEncodedPayload::CreateFromDictionary(
     const std::vector<std::pair<std::string, std::string>>& parameters) {
     auto payload = std::make_shared<UrlEncodedPayload>();
     for (const auto& [key, value] : parameters) {
-        payload->_query += fmt::format("{}{}={}", payload->_query.empty() ? '?' : '&', key, ::Platform::PercentEncode(value));
+        payload->query +=
+            fmt::format("{}{}={}", payload->query.empty() ? '?' : '&', key, ::Platform::PercentEncode(value));
     }
     return payload;
 }

@@ -25,14 +25,14 @@ public:
     static std::shared_ptr<UrlEncodedPayload> CreateFromDictionary(
         const std::vector<std::pair<std::string, std::string>>& parameters);
 
-    const std::string& Payload() const override { return _query; }
+    const std::string& Payload() const override { return query; }
     std::string ContentType() const override { return "application/x-www-form-urlencoded"; }
     std::string DefaultMethod() const override { return "GET"; }
     bool AttachToUri() const override { return true; }
     std::optional<std::string> BinaryData() const override { return std::nullopt; }
 
 private:
-    std::string _query;
+    std::string query;
 };
 
 /// A JSON body.
@@ -41,18 +41,18 @@ public:
     template <class T>
     static std::shared_ptr<JsonPayload> CreatePostFromObject(const T& object) {
         auto payload = std::make_shared<JsonPayload>();
-        payload->_json = Json::SerializeToString(object, false);
+        payload->json = Json::SerializeToString(object, false);
         return payload;
     }
 
-    const std::string& Payload() const override { return _json; }
+    const std::string& Payload() const override { return json; }
     std::string ContentType() const override { return "application/json"; }
     std::string DefaultMethod() const override { return "POST"; }
     bool AttachToUri() const override { return false; }
-    std::optional<std::string> BinaryData() const override { return _json; }
+    std::optional<std::string> BinaryData() const override { return json; }
 
 private:
-    std::string _json;
+    std::string json;
 };
 
 /// An object as the JSON body of a request that goes straight to the platform's client.

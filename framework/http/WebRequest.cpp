@@ -18,31 +18,31 @@ std::string WebRequest::FullUrl() const {
 }
 
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
-    _customHeaders.Set(std::move(name), std::move(value));
+    customHeaders.Set(std::move(name), std::move(value));
 }
 
 void WebRequest::Send(std::function<void()> callback) {
     ::Platform::HttpRequest request = BuildRequest();
     if (const auto fault = ::Platform::Http::FindFault(request)) throw std::invalid_argument(*fault);
-    if (_sent.exchange(true)) throw std::logic_error("A web request is sent only once.");
-    auto completed = [self = shared_from_this(), callback = std::move(callback)](::Platform::HttpResponse response) {
-        self->FinalizeRequest(std::move(response), callback);
+    if (sent.exchange(true)) throw std::logic_error("A web request is sent only once.");
+    auto completed = [self = shared_from_this(), callback = std::move(callback)](::Platform::HttpResponse answer) {
+        self->FinalizeRequest(std::move(answer), callback);
     };
-    ::Platform::Http::Start(std::move(request), std::move(completed), _abort);
+    ::Platform::Http::Start(std::move(request), std::move(completed), abort);
 }
 
 void WebRequest::Abort() {
-    if (_sent) _abort.request_stop();
+    if (sent) abort.request_stop();
 }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
-    return _finished ? _responseHeaders.Find(name) : std::nullopt;
+    return finished ? responseHeaders.Find(name) : std::nullopt;
 }
 
 ::Platform::HttpRequest WebRequest::BuildRequest() const {
     ::Platform::HttpRequest request{.url = FullUrl(),
                                     .method = Method,
-                                    .headers = _customHeaders,
+                                    .headers = customHeaders,
                                     .decompress = AutomaticDecompression,
                                     .timeout = std::chrono::milliseconds(Timeout)};
     if (!request.headers.Find("Content-Type") && !ContentType.empty()) request.headers.Set("Content-Type", ContentType);
@@ -54,20 +54,20 @@ std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) 
     return request;
 }
 
-void WebRequest::FinalizeRequest(::Platform::HttpResponse response, std::function<void()> sendCallback) {
-    _response.code = response.status;
-    _response.success = response.IsSuccess();
-    if (!_response.success) _response.message = response.Describe();
+void WebRequest::FinalizeRequest(::Platform::HttpResponse answer, std::function<void()> sendCallback) {
+    response.code = answer.status;
+    response.success = answer.IsSuccess();
+    if (!response.success) response.message = answer.Describe();
     try {
-        if (response.status != 0) _response.Text = ::Platform::Unicode::DecodeText(response.body);
+        if (answer.status != 0) response.Text = ::Platform::Unicode::DecodeText(answer.body);
     } catch (const std::exception& error) {
         Log::ErrorFormat("Unhandled exception with request ({0})\n{1}", DottedName(typeid(error)), error.what());
-        _response.success = false;
+        response.success = false;
     }
-    _responseHeaders = std::move(response.headers);
-    _finished = true;
+    responseHeaders = std::move(answer.headers);
+    finished = true;
 
-    Execute((_response.success ? Succeeded : Failed).Bind());
+    Execute((response.success ? Succeeded : Failed).Bind());
     Execute(Executed.Bind());
     Execute(std::move(sendCallback));
 }

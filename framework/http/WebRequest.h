@@ -35,10 +35,10 @@ public:
     /// Any thread may call this; the request then finishes as a failure.
     void Abort();
 
-    bool Sent() const { return _sent; }
-    bool HasResponse() const { return _finished; }
+    bool Sent() const { return sent; }
+    bool HasResponse() const { return finished; }
     /// Null until the request has finished.
-    const WebResponse* Response() const { return _finished ? &_response : nullptr; }
+    const WebResponse* Response() const { return finished ? &response : nullptr; }
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
 
     // Read by `Send`.
@@ -58,16 +58,16 @@ public:
 
 private:
     ::Platform::HttpRequest BuildRequest() const;
-    void FinalizeRequest(::Platform::HttpResponse response, std::function<void()> sendCallback);
+    void FinalizeRequest(::Platform::HttpResponse answer, std::function<void()> sendCallback);
     void Execute(std::function<void()> call);
 
-    ::Platform::HttpHeaders _customHeaders;
-    std::stop_source _abort;
-    std::atomic<bool> _sent = false;
+    ::Platform::HttpHeaders customHeaders;
+    std::stop_source abort;
+    std::atomic<bool> sent = false;
     /// Publishes the two fields below.
-    std::atomic<bool> _finished = false;
-    WebResponse _response;
-    ::Platform::HttpHeaders _responseHeaders;
+    std::atomic<bool> finished = false;
+    WebResponse response;
+    ::Platform::HttpHeaders responseHeaders;
 };
 
 }  // namespace Nembril

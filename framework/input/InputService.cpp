@@ -30,12 +30,12 @@ void InputService::OnInitialize() {
     if (!Core::Config()->GetSection<InputConfig>()->createEventSystem) return;
     SceneObject& object = SceneObject::Create("Event System");
     object.SurviveSceneLoads();
-    _eventDispatcher = object.Add<Engine::EventDispatcher>();
+    eventDispatcher = object.Add<Engine::EventDispatcher>();
     object.Add<StandardInputModule>();
 }
 
 void InputService::OnDeinitialize() {
-    if (_eventDispatcher) _eventDispatcher->Object().Destroy();
+    if (eventDispatcher) eventDispatcher->Object().Destroy();
 }
 
 }  // namespace Nembril

@@ -28,13 +28,13 @@ class InputService final : public CoreService, public IInputService {
 public:
     static void Describe(TypeBuilder<InputService>& type);
 
-    Ref<Engine::EventDispatcher> EventDispatcher() const override { return _eventDispatcher; }
+    Ref<Engine::EventDispatcher> EventDispatcher() const override { return eventDispatcher; }
 
 private:
     void OnInitialize() override;
     void OnDeinitialize() override;
 
-    Ref<Engine::EventDispatcher> _eventDispatcher;
+    Ref<Engine::EventDispatcher> eventDispatcher;
 };
 
 }  // namespace Nembril

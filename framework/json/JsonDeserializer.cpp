@@ -96,7 +96,7 @@ private:
     }
 
     const FieldInfo* GetFieldForKey(std::string_view key, const TypeInfo& type) {
-        const auto [entry, isNew] = _fieldCache.try_emplace(&type);
+        const auto [entry, isNew] = fieldCache.try_emplace(&type);
         auto& fields = entry->second;
         if (isNew) fields = JsonUtility::GetSerializableFields(type);
 
@@ -109,7 +109,7 @@ private:
         return found != fields.end() ? *found : nullptr;
     }
 
-    std::map<const TypeInfo*, std::vector<const FieldInfo*>> _fieldCache;
+    std::map<const TypeInfo*, std::vector<const FieldInfo*>> fieldCache;
 };
 
 }  // namespace

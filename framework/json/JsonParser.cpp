@@ -12,88 +12,88 @@ namespace {
 class LevelReader {
 public:
     LevelReader(JsonScanner& scanner, bool isArray, int depth)
-        : _scanner(scanner), _depth(depth), _isArray(isArray), _expectsValue(isArray), _key(isArray ? "0" : "") {}
+        : scanner(scanner), depth(depth), isArray(isArray), expectsValue(isArray), key(isArray ? "0" : "") {}
 
     PropertyTreePtr Read() {
-        for (bool isFirst = true; _scanner.SkipWhiteSpace(); isFirst = false) {
-            const char character = _scanner.Peek();
+        for (bool isFirst = true; scanner.SkipWhiteSpace(); isFirst = false) {
+            const char character = scanner.Peek();
             const bool closes = character == '}' || character == ']';
-            if ((closes || character == ',') && _expectsValue && !isFirst) CompleteValue();
+            if ((closes || character == ',') && expectsValue && !isFirst) CompleteValue();
 
             if (closes) {
-                _scanner.CloseLevel();
-                _tree->SetHasSequentialLayout(character == ']');
+                scanner.CloseLevel();
+                tree->SetHasSequentialLayout(character == ']');
                 break;
             }
             if (character == '{' || character == '[') {
                 PropertyTreePtr nested = ReadNested(character == '[');
-                if (_key.empty()) return nested;  // The outermost brackets.
-                AddMember([&] { _tree->AddPropertyTree(_key, std::move(nested)); });
+                if (key.empty()) return nested;  // The outermost brackets.
+                AddMember([&] { tree->AddPropertyTree(key, std::move(nested)); });
             } else if (character == ',') {
                 ReadComma();
             } else if (character == '"') {
                 ReadQuoted();
-            } else if (character == ':' && _token != Token::Bare) {
-                if (_key.empty()) _scanner.Fail("Read a ':' character, but there is no key before it.");
-                _expectsValue = true;
-                _scanner.Skip();
+            } else if (character == ':' && token != Token::Bare) {
+                if (key.empty()) scanner.Fail("Read a ':' character, but there is no key before it.");
+                expectsValue = true;
+                scanner.Skip();
             } else {
                 ReadBare();
             }
         }
-        return std::move(_tree);
+        return std::move(tree);
     }
 
 private:
     enum class Token { None, Bare, Quoted };
 
-    PropertyTreePtr ReadNested(bool isArray) {
-        if (_depth >= MaximumDepth) _scanner.Fail(Format("Nesting is deeper than {0} levels.", MaximumDepth));
-        _scanner.Skip();
-        return LevelReader(_scanner, isArray, _depth + 1).Read();
+    PropertyTreePtr ReadNested(bool opensArray) {
+        if (depth >= MaximumDepth) scanner.Fail(Format("Nesting is deeper than {0} levels.", MaximumDepth));
+        scanner.Skip();
+        return LevelReader(scanner, opensArray, depth + 1).Read();
     }
 
     void ReadComma() {
-        _scanner.Skip();
-        if (!_isArray) return;
-        _key = fmt::format_int(++_index).c_str();
-        _expectsValue = true;
+        scanner.Skip();
+        if (!isArray) return;
+        key = fmt::format_int(++index).c_str();
+        expectsValue = true;
     }
 
     void ReadQuoted() {
-        if (!_expectsValue) {
-            _key = _scanner.ReadString();
+        if (!expectsValue) {
+            key = scanner.ReadString();
             return;
         }
-        if (_token == Token::Bare) {
-            _scanner.Fail("Read a '\"' character, but currently parsing unenquoted value, this is not allowed!");
+        if (token == Token::Bare) {
+            scanner.Fail("Read a '\"' character, but currently parsing unenquoted value, this is not allowed!");
         }
-        _text = _scanner.ReadString();
-        _token = Token::Quoted;
+        text = scanner.ReadString();
+        token = Token::Quoted;
     }
 
     void ReadBare() {
-        if (!_expectsValue) {
-            _scanner.Fail(
+        if (!expectsValue) {
+            scanner.Fail(
                 Format("Read a '{0}' character, but because currently not parsing neither key, nor value, "
                        "this is not allowed.",
-                       _scanner.PeekCharacter()));
+                       scanner.PeekCharacter()));
         }
-        std::string word = _scanner.ReadWord();
-        if (_token != Token::None) return;  // Words after the value are dropped.
-        _text = std::move(word);
-        _token = Token::Bare;
+        std::string word = scanner.ReadWord();
+        if (token != Token::None) return;  // Words after the value are dropped.
+        text = std::move(word);
+        token = Token::Bare;
     }
 
     void CompleteValue() {
-        if (_token == Token::None) _scanner.Fail("A value is missing.");
-        const auto kind = _token == Token::Quoted ? JsonObjectType::String : JsonUtility::KindOfLiteral(_text);
-        if (_token == Token::Bare && kind == JsonObjectType::String) {
+        if (token == Token::None) scanner.Fail("A value is missing.");
+        const auto kind = token == Token::Quoted ? JsonObjectType::String : JsonUtility::KindOfLiteral(text);
+        if (token == Token::Bare && kind == JsonObjectType::String) {
             Log::ErrorFormat(
                 "The value {0} is not a proper unescaped value in JSON. This will throw exceptions in future updates",
-                _text);
+                text);
         }
-        AddMember([&] { _tree->AddProperty(_key, std::make_shared<JsonProperty>(std::move(_text), kind)); });
+        AddMember([&] { tree->AddProperty(key, std::make_shared<JsonProperty>(std::move(text), kind)); });
     }
 
     template <class Add>
@@ -103,20 +103,20 @@ private:
         } catch (const std::invalid_argument& keyIsTaken) {
             Exceptions::Throw(keyIsTaken);
         }
-        _key.clear();
-        _token = Token::None;
-        _expectsValue = false;
+        key.clear();
+        token = Token::None;
+        expectsValue = false;
     }
 
-    JsonScanner& _scanner;
-    PropertyTreePtr _tree = std::make_shared<PropertyTree>();
-    int _depth;
-    bool _isArray;
-    bool _expectsValue;
-    std::size_t _index = 0;
-    std::string _key;
-    std::string _text;
-    Token _token = Token::None;
+    JsonScanner& scanner;
+    PropertyTreePtr tree = std::make_shared<PropertyTree>();
+    int depth;
+    bool isArray;
+    bool expectsValue;
+    std::size_t index = 0;
+    std::string key;
+    std::string text;
+    Token token = Token::None;
 };
 
 }  // namespace

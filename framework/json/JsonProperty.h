@@ -11,23 +11,21 @@ class JsonProperty final : public SmartProperty<std::string> {
 public:
     JsonProperty() = default;
     explicit JsonProperty(std::string value, JsonObjectType objectType = JsonObjectType::String)
-        : SmartProperty(std::move(value)),
-          _objectType(objectType),
-          _enquoteValue(objectType == JsonObjectType::String) {}
+        : SmartProperty(std::move(value)), objectType(objectType), enquoteValue(objectType == JsonObjectType::String) {}
 
     /// Any other leaf counts as a string.
     static JsonObjectType KindOf(const SmartProperty<std::string>& property) {
         const auto* json = dynamic_cast<const JsonProperty*>(&property);
-        return json ? json->_objectType : JsonObjectType::String;
+        return json ? json->objectType : JsonObjectType::String;
     }
 
-    JsonObjectType ObjectType() const { return _objectType; }
-    bool EnquoteValue() const { return _enquoteValue; }
-    void SetEnquoteValue(bool enquote) { _enquoteValue = enquote; }
+    JsonObjectType ObjectType() const { return objectType; }
+    bool EnquoteValue() const { return enquoteValue; }
+    void SetEnquoteValue(bool enquote) { enquoteValue = enquote; }
 
 private:
-    JsonObjectType _objectType = JsonObjectType::String;
-    bool _enquoteValue = false;
+    JsonObjectType objectType = JsonObjectType::String;
+    bool enquoteValue = false;
 };
 
 class InvalidJsonFormatException : public std::runtime_error {

@@ -34,11 +34,11 @@ std::size_t Utf16Length(char lead) {
 std::string JsonScanner::ReadString() {
     std::string token;
     Skip();
-    while (_position < _text.size()) {
-        const std::size_t start = _position;
-        while (_position < _text.size() && Peek() != '"' && Peek() != '\\') Skip();
-        token += _text.substr(start, _position - start);
-        if (_position == _text.size() || _text[_position++] == '"') break;
+    while (position < text.size()) {
+        const std::size_t start = position;
+        while (position < text.size() && Peek() != '"' && Peek() != '\\') Skip();
+        token += text.substr(start, position - start);
+        if (position == text.size() || text[position++] == '"') break;
         ReadEscape(token);
     }
     return token;
@@ -47,7 +47,7 @@ std::string JsonScanner::ReadString() {
 std::string JsonScanner::ReadWord() {
     if (Peek() == '\\') Fail("Read a backslash outside a key or a value.");
     std::string token;
-    while (_position < _text.size() && WhiteSpaceLength() == 0) {
+    while (position < text.size() && WhiteSpaceLength() == 0) {
         switch (const char character = Peek()) {
             case '"':
             case ',':
@@ -66,7 +66,7 @@ std::string JsonScanner::ReadWord() {
 }
 
 void JsonScanner::ReadEscape(std::string& token) {
-    if (_position == _text.size()) return;
+    if (position == text.size()) return;
     constexpr std::string_view letters = "\"\\/bfnrt";
     constexpr std::string_view meanings = "\"\\/\b\f\n\r\t";
     if (const std::size_t simple = letters.find(Peek()); simple != std::string_view::npos) {
@@ -76,19 +76,19 @@ void JsonScanner::ReadEscape(std::string& token) {
     }
     if (Peek() != 'u') {
         const std::string_view character = PeekCharacter();
-        const std::uint32_t code = Unicode::ReadCodePoint(_text, _position).value_or(Replacement);
+        const std::uint32_t code = Unicode::ReadCodePoint(text, position).value_or(Replacement);
         throw InvalidJsonFormatException(
             Format("The incoming character '{0}' ({1}) is not a valid escaped character!", character, code));
     }
 
     Skip();
     char32_t unit = ReadCodeUnit();
-    if (IsHighSurrogate(unit) && _text.substr(_position).starts_with("\\u")) {
-        const std::size_t afterHigh = std::exchange(_position, _position + 2);
+    if (IsHighSurrogate(unit) && text.substr(position).starts_with("\\u")) {
+        const std::size_t afterHigh = std::exchange(position, position + 2);
         if (const char32_t low = ReadCodeUnit(); IsLowSurrogate(low)) {
             unit = 0x10000 + ((unit & 0x3ff) << 10 | (low & 0x3ff));
         } else {
-            _position = afterHigh;
+            position = afterHigh;
         }
     }
     // UTF-8 has no form for half a pair.
@@ -96,10 +96,10 @@ void JsonScanner::ReadEscape(std::string& token) {
 }
 
 char32_t JsonScanner::ReadCodeUnit() {
-    const std::size_t start = _position;
+    const std::size_t start = position;
     int count = 0;
-    for (; count < 4 && _position < _text.size(); ++count) _position = Next(_position);
-    const std::string_view sequence = _text.substr(start, _position - start);
+    for (; count < 4 && position < text.size(); ++count) position = Next(position);
+    const std::string_view sequence = text.substr(start, position - start);
 
     const std::string_view digits = Trim(sequence);
     std::uint16_t unit = 0;
@@ -115,26 +115,26 @@ void JsonScanner::Fail(std::string_view complaint) const {
     constexpr std::size_t lead = 10;
     constexpr std::size_t snippetLength = 30;
     std::size_t place = 0;
-    for (std::size_t i = 0; i < _position; i = Next(i)) place += Utf16Length(_text[i]);
+    for (std::size_t i = 0; i < position; i = Next(i)) place += Utf16Length(text[i]);
 
     const std::size_t from = place - std::min(place, lead);
     std::string snippet;
-    for (std::size_t i = 0, unit = 0; i < _text.size() && unit < from + snippetLength; i = Next(i)) {
-        if (unit >= from) snippet += _text.substr(i, Next(i) - i);
-        unit += Utf16Length(_text[i]);
+    for (std::size_t i = 0, unit = 0; i < text.size() && unit < from + snippetLength; i = Next(i)) {
+        if (unit >= from) snippet += text.substr(i, Next(i) - i);
+        unit += Utf16Length(text[i]);
     }
     throw InvalidJsonFormatException(Format("JSON error at '{0}' '{1}': {2}", place, snippet, complaint));
 }
 
 std::size_t JsonScanner::WideWhiteSpaceLength() const {
-    std::size_t end = _position;
-    const auto codePoint = Unicode::ReadCodePoint(_text, end);
-    return codePoint && Unicode::IsWhiteSpace(*codePoint) ? end - _position : 0;
+    std::size_t end = position;
+    const auto codePoint = Unicode::ReadCodePoint(text, end);
+    return codePoint && Unicode::IsWhiteSpace(*codePoint) ? end - position : 0;
 }
 
-std::size_t JsonScanner::Next(std::size_t position) const {
-    Unicode::ReadCodePoint(_text, position);
-    return position;
+std::size_t JsonScanner::Next(std::size_t from) const {
+    Unicode::ReadCodePoint(text, from);
+    return from;
 }
 
 }  // namespace Nembril

@@ -10,25 +10,25 @@ namespace Nembril {
 /// in UTF-16 units, as the other end of a conversation does.
 class JsonScanner {
 public:
-    JsonScanner(std::string_view text, std::size_t start) : _text(text), _position(start) {}
+    JsonScanner(std::string_view text, std::size_t start) : text(text), position(start) {}
 
     /// False at the end of the text.
     bool SkipWhiteSpace() {
-        while (_position < _text.size()) {
+        while (position < text.size()) {
             const std::size_t length = WhiteSpaceLength();
             if (length == 0) return true;
-            _position += length;
+            position += length;
         }
-        _closingBracket.reset();
+        closingBracket.reset();
         return false;
     }
-    char Peek() const { return _text[_position]; }
+    char Peek() const { return text[position]; }
     /// All the bytes of the next character.
-    std::string_view PeekCharacter() const { return _text.substr(_position, Next(_position) - _position); }
-    void Skip() { ++_position; }
-    void CloseLevel() { _closingBracket = _position++; }
+    std::string_view PeekCharacter() const { return text.substr(position, Next(position) - position); }
+    void Skip() { ++position; }
+    void CloseLevel() { closingBracket = position++; }
     /// Where the last level was closed; none when the text ended first.
-    std::optional<std::size_t> ClosingBracket() const { return _closingBracket; }
+    std::optional<std::size_t> ClosingBracket() const { return closingBracket; }
 
     /// Reads from an opening quote to the closing one, or to the end of the text.
     std::string ReadString();
@@ -45,13 +45,13 @@ private:
         return byte == ' ' || (byte >= '\t' && byte <= '\r') ? 1 : 0;
     }
     std::size_t WideWhiteSpaceLength() const;
-    std::size_t Next(std::size_t position) const;
+    std::size_t Next(std::size_t from) const;
     void ReadEscape(std::string& token);
     char32_t ReadCodeUnit();
 
-    std::string_view _text;
-    std::size_t _position;
-    std::optional<std::size_t> _closingBracket;
+    std::string_view text;
+    std::size_t position;
+    std::optional<std::size_t> closingBracket;
 };
 
 }  // namespace Nembril

@@ -25,45 +25,45 @@ std::string LocalizedEntry::GetTranslatedString() const {
 }
 
 void LocalizedText::Describe(TypeBuilder<LocalizedText>& type) {
-    type.Field("localizedEntry", &LocalizedText::_localizedEntry, Formerly{{"labelText"}})
-        .Field("localizedTextParams", &LocalizedText::_localizedTextParams, Formerly{{"labelTextParams"}});
+    type.Field("localizedEntry", &LocalizedText::localizedEntry, Formerly{{"labelText"}})
+        .Field("localizedTextParams", &LocalizedText::localizedTextParams, Formerly{{"labelTextParams"}});
 }
 
 const std::string& LocalizedText::Value() {
-    if (_isDirty) UpdateValue();
-    return _value;
+    if (isDirty) UpdateValue();
+    return value;
 }
 
 std::vector<std::string> LocalizedText::Parameters() const {
     std::vector<std::string> values;
-    for (const LocalizedEntry& parameter : _localizedTextParams) values.push_back(parameter.GetTranslatedString());
+    for (const LocalizedEntry& parameter : localizedTextParams) values.push_back(parameter.GetTranslatedString());
     return values;
 }
 
 void LocalizedText::UpdateValue() {
     const ILocalizationService* localization = Core::Localization();
-    const std::string& text = _localizedEntry.Untranslated();
-    const bool isKey = _localizedEntry.isValueLocalizedStringKey;
+    const std::string& text = localizedEntry.Untranslated();
+    const bool isKey = localizedEntry.isValueLocalizedStringKey;
     if (!localization) {
-        _value = text;
-    } else if (_localizedTextParams.empty()) {
-        _value = isKey ? localization->GetString(text) : text;
+        value = text;
+    } else if (localizedTextParams.empty()) {
+        value = isKey ? localization->GetString(text) : text;
     } else {
-        _value = isKey ? localization->GetStringFormat(text, Parameters()) : FormatList(text, Parameters());
+        value = isKey ? localization->GetStringFormat(text, Parameters()) : FormatList(text, Parameters());
     }
-    _isDirty = false;
+    isDirty = false;
     ValueUpdated.Raise();
 }
 
 void LocalizedText::SetLocalizedStringKey(std::optional<std::string> key) {
     if (!key) Log::Warning("Setting null reference as a key. Make sure this was intended!");
-    _localizedEntry.Set(std::move(key).value_or(""), true);
+    localizedEntry.Set(std::move(key).value_or(""), true);
     MarkDirty();
 }
 
 void LocalizedText::SetRawString(std::optional<std::string> text) {
     if (!text) Log::Warning("Setting null reference as a text. Make sure this was intended!");
-    _localizedEntry.Set(std::move(text).value_or(""), false);
+    localizedEntry.Set(std::move(text).value_or(""), false);
     MarkDirty();
 }
 
@@ -73,25 +73,25 @@ void LocalizedText::SetParameter(int index, std::string text, bool isKey) {
         return;
     }
     const auto position = static_cast<std::size_t>(index);
-    if (position >= _localizedTextParams.size()) _localizedTextParams.resize(position + 1);
-    _localizedTextParams[position].Set(std::move(text), isKey);
+    if (position >= localizedTextParams.size()) localizedTextParams.resize(position + 1);
+    localizedTextParams[position].Set(std::move(text), isKey);
     MarkDirty();
 }
 
 void LocalizedText::SetParameters(std::vector<LocalizedEntry> parameters) {
-    _localizedTextParams = std::move(parameters);
+    localizedTextParams = std::move(parameters);
     MarkDirty();
 }
 
 void LocalizedText::EndBatchEdit() {
-    _batchEditingSemaphore.Release();
-    if (_isDirty && _batchEditingSemaphore.IsUnlocked()) UpdateValue();
+    batchEditingSemaphore.Release();
+    if (isDirty && batchEditingSemaphore.IsUnlocked()) UpdateValue();
 }
 
 void LocalizedText::MarkDirty() {
-    _isDirty = true;
+    isDirty = true;
     BecameDirty.Raise();
-    if (_batchEditingSemaphore.IsUnlocked()) UpdateValue();
+    if (batchEditingSemaphore.IsUnlocked()) UpdateValue();
 }
 
 }  // namespace Nembril

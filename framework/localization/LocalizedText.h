@@ -30,14 +30,14 @@ public:
 
     LocalizedText() = default;
     explicit LocalizedText(LocalizedEntry entry, std::vector<LocalizedEntry> parameters = {})
-        : _localizedEntry(std::move(entry)), _localizedTextParams(std::move(parameters)) {}
+        : localizedEntry(std::move(entry)), localizedTextParams(std::move(parameters)) {}
     explicit LocalizedText(std::string text, bool isKey = true, std::vector<LocalizedEntry> parameters = {})
         : LocalizedText(LocalizedEntry(std::move(text), isKey), std::move(parameters)) {}
 
     const std::string& Value();
     /// The text as it was last worked out.
-    const std::string& ToString() const { return _value; }
-    const LocalizedEntry& Entry() const { return _localizedEntry; }
+    const std::string& ToString() const { return value; }
+    const LocalizedEntry& Entry() const { return localizedEntry; }
     /// Translated, in their order.
     std::vector<std::string> Parameters() const;
     void UpdateValue();
@@ -51,7 +51,7 @@ public:
     void SetParameters(std::vector<LocalizedEntry> parameters);
 
     /// Batch edits nest.
-    void BeginBatchEdit() { _batchEditingSemaphore.Raise(); }
+    void BeginBatchEdit() { batchEditingSemaphore.Raise(); }
     void EndBatchEdit();
 
     // The former names.
@@ -65,11 +65,11 @@ private:
     void SetParameter(int index, std::string text, bool isKey);
     void MarkDirty();
 
-    LocalizedEntry _localizedEntry;
-    std::vector<LocalizedEntry> _localizedTextParams;
-    Semaphore _batchEditingSemaphore;
-    std::string _value;
-    bool _isDirty = true;
+    LocalizedEntry localizedEntry;
+    std::vector<LocalizedEntry> localizedTextParams;
+    Semaphore batchEditingSemaphore;
+    std::string value;
+    bool isDirty = true;
 };
 
 // The former names.

@@ -17,24 +17,24 @@ CallSiteCategories::CallSiteCategories(std::string_view signature) {
             if (!signature.substr(i).starts_with(unnamed)) break;
             i += unnamed.size() - 1;
         } else if (character == ' ' || character == '*' || character == '&') {
-            _length = 0;  // That was the return type.
+            length = 0;  // That was the return type.
         } else {
             if (character == ':') {
                 character = '.';
                 ++i;
             }
-            if (_length < _text.size()) _text[_length++] = character;
+            if (length < text.size()) text[length++] = character;
             if (character == 'r' && Text().ends_with(".operator")) break;
         }
     }
     // A class outside any namespace has its own name as its only category.
-    if (std::ranges::count(Text(), '.') == 1) _length = Text().find('.');
+    if (std::ranges::count(Text(), '.') == 1) length = Text().find('.');
 }
 
 bool CallSiteCategories::Contains(std::string_view category) const {
-    const std::string_view text = Text();
-    return !category.empty() && text.starts_with(category) &&
-           (text.size() == category.size() || text[category.size()] == '.');
+    const std::string_view deepest = Text();
+    return !category.empty() && deepest.starts_with(category) &&
+           (deepest.size() == category.size() || deepest[category.size()] == '.');
 }
 
 }  // namespace Nembril

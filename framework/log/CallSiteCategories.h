@@ -13,12 +13,12 @@ public:
     explicit CallSiteCategories(std::string_view signature);
 
     /// The deepest category.
-    std::string_view Text() const { return {_text.data(), _length}; }
+    std::string_view Text() const { return {text.data(), length}; }
     bool Contains(std::string_view category) const;
 
 private:
-    std::array<char, 256> _text;
-    std::size_t _length = 0;
+    std::array<char, 256> text;
+    std::size_t length = 0;
 };
 
 }  // namespace Nembril

@@ -19,8 +19,8 @@ std::vector<std::string> RemoveDuplicates(std::vector<CategoryConfig>& rules) {
 
 }  // namespace
 
-Logger::Logger() : _builtIn(Prepare(std::make_shared<DefaultOutputConfig>(), {})) {
-    Publish({_builtIn});
+Logger::Logger() : builtInOutputConfiguration(Prepare(std::make_shared<DefaultOutputConfig>(), {})) {
+    Publish({builtInOutputConfiguration});
 }
 
 Logger::OutputConfiguration Logger::Prepare(std::shared_ptr<const ILoggerOutputConfig> config,
@@ -49,7 +49,7 @@ Logger::OutputConfiguration Logger::Prepare(std::shared_ptr<const ILoggerOutputC
 }
 
 void Logger::AddConfig(std::shared_ptr<const ILoggerOutputConfig> config) {
-    const std::scoped_lock lock(_registration);
+    const std::scoped_lock lock(registrationMutex);
     Outputs outputs = *Snapshot();
     if (std::ranges::count(outputs, config, &OutputConfiguration::config) > 0) {
         Write(Severity::Warning, {}, std::source_location::current(),
@@ -58,20 +58,22 @@ void Logger::AddConfig(std::shared_ptr<const ILoggerOutputConfig> config) {
     }
     outputs.push_back(Prepare(std::move(config), outputs));
     if (outputs.back().disablesBuiltIn) {
-        std::erase_if(outputs, [&](const OutputConfiguration& output) { return output.config == _builtIn.config; });
+        std::erase_if(outputs, [&](const OutputConfiguration& output) {
+            return output.config == builtInOutputConfiguration.config;
+        });
     }
     Publish(std::move(outputs));
 }
 
 void Logger::RemoveConfig(const ILoggerOutputConfig& config) {
-    const std::scoped_lock lock(_registration);
+    const std::scoped_lock lock(registrationMutex);
     Outputs outputs = *Snapshot();
     const auto found = std::ranges::find(outputs, &config, [](const auto& output) { return output.config.get(); });
     if (found == outputs.end()) return;
     const bool disabledBuiltIn = found->disablesBuiltIn;
     outputs.erase(found);
     if (disabledBuiltIn && std::ranges::none_of(outputs, &OutputConfiguration::disablesBuiltIn)) {
-        outputs.push_back(_builtIn);
+        outputs.push_back(builtInOutputConfiguration);
     }
     Publish(std::move(outputs));
 }
@@ -100,7 +102,7 @@ bool Logger::CanDisplayLog(const ILoggerOutputConfig* config, std::uint32_t prio
 bool Logger::Passes(const OutputConfiguration& output, std::uint32_t priority, Severity severity,
                     const std::source_location& site, std::optional<CallSiteCategories>& categories) const {
     if (!Admits(output.typeFilter, severity)) return false;
-    if (output.sortedCategories.empty() || !_autogenerateCategories) return true;
+    if (output.sortedCategories.empty() || !autogenerateCategories) return true;
     if (!categories) categories.emplace(site.function_name());
     for (const CategoryConfig& rule : output.sortedCategories) {
         if (categories->Contains(rule.category)) {
@@ -111,17 +113,17 @@ bool Logger::Passes(const OutputConfiguration& output, std::uint32_t priority, S
 }
 
 std::shared_ptr<const Logger::Outputs> Logger::Snapshot() const {
-    const std::scoped_lock lock(_snapshot);
-    return _outputs;
+    const std::scoped_lock lock(snapshotMutex);
+    return outputConfigurations;
 }
 
 void Logger::Publish(Outputs outputs) {
     Severity admitted = Severity::None;
     for (const OutputConfiguration& output : outputs) admitted = admitted | output.typeFilter;
     auto published = std::make_shared<const Outputs>(std::move(outputs));
-    const std::scoped_lock lock(_snapshot);
-    _outputs.swap(published);
-    _admitted = admitted;
+    const std::scoped_lock lock(snapshotMutex);
+    outputConfigurations.swap(published);
+    admittedSeverities = admitted;
 }
 
 }  // namespace Nembril

@@ -26,7 +26,7 @@ public:
     /// `build()` makes the text. It is called once for each output that accepts the message.
     template <class Builder>
     void Write(Severity severity, LogOptions options, const std::source_location& site, const Builder& build) const {
-        if (Admits(_admitted.load(std::memory_order_relaxed), severity)) {
+        if (Admits(admittedSeverities.load(std::memory_order_relaxed), severity)) {
             Dispatch(severity, options, site, std::cref(build));
         }
     }
@@ -39,8 +39,8 @@ public:
     void RemoveConfig(const ILoggerOutputConfig& config);
 
     /// While this is off, category rules block nothing.
-    bool AutogenerateCategories() const { return _autogenerateCategories; }
-    void SetAutogenerateCategories(bool on) { _autogenerateCategories = on; }
+    bool AutogenerateCategories() const { return autogenerateCategories; }
+    void SetAutogenerateCategories(bool on) { autogenerateCategories = on; }
 
 private:
     /// A copy of what a configuration said, since the original may be patched while a worker logs.
@@ -62,12 +62,12 @@ private:
     std::shared_ptr<const Outputs> Snapshot() const;
     void Publish(Outputs outputs);
 
-    std::recursive_mutex _registration;
-    mutable std::mutex _snapshot;
-    std::shared_ptr<const Outputs> _outputs;
-    OutputConfiguration _builtIn;
-    std::atomic<Severity> _admitted = Severity::None;
-    std::atomic<bool> _autogenerateCategories = false;
+    std::recursive_mutex registrationMutex;
+    mutable std::mutex snapshotMutex;
+    std::shared_ptr<const Outputs> outputConfigurations;
+    OutputConfiguration builtInOutputConfiguration;
+    std::atomic<Severity> admittedSeverities = Severity::None;
+    std::atomic<bool> autogenerateCategories = false;
 };
 
 }  // namespace Nembril

@@ -9,15 +9,15 @@ namespace Nembril {
 template <std::derived_from<Component> T>
 class ComponentObjectPool final : public BaseObjectPool<Ref<T>> {
 public:
-    Ref<SceneObject> RootObject() const { return _root; }
+    Ref<SceneObject> RootObject() const { return root; }
 
 private:
-    Ref<T> CreateElement() override { return _root->template Add<T>(); }
+    Ref<T> CreateElement() override { return root->template Add<T>(); }
     void DestroyElement(const Ref<T>& component) override {
         if (component) component->DestroyComponent();
     }
 
-    Ref<SceneObject> _root = SceneObject::Create("ComponentObjectPoolRoot");
+    Ref<SceneObject> root = SceneObject::Create("ComponentObjectPoolRoot");
 };
 
 }  // namespace Nembril

@@ -15,38 +15,38 @@ public:
     virtual ~BaseObjectPool() = default;
 
     std::size_t Count() const { return Active() + Inactive(); }
-    std::size_t Active() const { return _objectsInUse.size(); }
-    std::size_t Inactive() const { return _stack.size(); }
+    std::size_t Active() const { return objectsInUse.size(); }
+    std::size_t Inactive() const { return stack.size(); }
 
     T Get() {
-        while (!_stack.empty() && IsGone(_stack.back())) _stack.pop_back();
-        if (_stack.empty()) Populate(1);
-        T element = std::move(_stack.back());
-        _stack.pop_back();
-        _objectsInUse.push_back(element);
+        while (!stack.empty() && IsGone(stack.back())) stack.pop_back();
+        if (stack.empty()) Populate(1);
+        T element = std::move(stack.back());
+        stack.pop_back();
+        objectsInUse.push_back(element);
         OnObjectTaken(element);
         return element;
     }
 
     /// Ignores an element that is not in use.
     void Release(T element) {
-        const auto found = std::ranges::find(_objectsInUse, element);
-        if (found == _objectsInUse.end()) return;
-        _objectsInUse.erase(found);
+        const auto found = std::ranges::find(objectsInUse, element);
+        if (found == objectsInUse.end()) return;
+        objectsInUse.erase(found);
         const bool isKept = !IsGone(element) && (MaximumInactiveElements == 0 || Inactive() < MaximumInactiveElements);
-        if (isKept) _stack.push_back(element);
+        if (isKept) stack.push_back(element);
         OnObjectReturned(element);
         if (!isKept) DestroyElement(element);
     }
 
     /// Makes elements until that many are idle.
     void Populate(std::size_t size) {
-        while (_stack.size() < size) _stack.push_back(CreateElement());
+        while (stack.size() < size) stack.push_back(CreateElement());
     }
 
     /// Destroys the idle elements. Those in use can still be released.
     void Clear() {
-        for (const T& element : std::exchange(_stack, {})) DestroyElement(element);
+        for (const T& element : std::exchange(stack, {})) DestroyElement(element);
     }
 
     /// Elements released beyond this many idle ones are destroyed. 0 sets no limit.
@@ -63,8 +63,8 @@ private:
         return false;
     }
 
-    std::vector<T> _stack;
-    std::vector<T> _objectsInUse;
+    std::vector<T> stack;
+    std::vector<T> objectsInUse;
 };
 
 /// A pool driven by callbacks, each of which may be empty.
@@ -75,15 +75,15 @@ public:
 
     explicit ObjectPool(std::function<T()> creator = {}, Action destructor = {}, Action resetter = {},
                         std::size_t initialSize = 0)
-        : _elementCreator(std::move(creator)),
-          _elementDestructor(std::move(destructor)),
-          _elementResetter(std::move(resetter)) {
+        : elementCreator(std::move(creator)),
+          elementDestructor(std::move(destructor)),
+          elementResetter(std::move(resetter)) {
         this->Populate(initialSize);
     }
 
 private:
     T CreateElement() final {
-        if (_elementCreator) return _elementCreator();
+        if (elementCreator) return elementCreator();
         if constexpr (Detail::IsA<T, std::shared_ptr>) {
             if constexpr (std::is_default_constructible_v<typename T::element_type>) {
                 return std::make_shared<typename T::element_type>();
@@ -92,15 +92,15 @@ private:
         return T();
     }
     void DestroyElement(const T& element) final {
-        if (_elementDestructor) _elementDestructor(element);
+        if (elementDestructor) elementDestructor(element);
     }
     void OnObjectReturned(const T& element) final {
-        if (_elementResetter) _elementResetter(element);
+        if (elementResetter) elementResetter(element);
     }
 
-    std::function<T()> _elementCreator;
-    Action _elementDestructor;
-    Action _elementResetter;
+    std::function<T()> elementCreator;
+    Action elementDestructor;
+    Action elementResetter;
 };
 
 }  // namespace Nembril

@@ -24,18 +24,17 @@ public:
         std::function<void(T&)> objectReturned;
     };
 
-    explicit PrefabObjectPool(Template<T> prefab, Options options = {})
-        : _prefab(prefab), _options(std::move(options)) {
-        if (_prefab) {
+    explicit PrefabObjectPool(Template<T> prefab, Options options = {}) : prefab(prefab), options(std::move(options)) {
+        if (prefab) {
             Validate();
         } else {
             Refuse("PrefabObjectPool requires prefab that is not a null reference.");
         }
     }
 
-    explicit PrefabObjectPool(std::string_view templateName, Options options = {}) : _options(std::move(options)) {
+    explicit PrefabObjectPool(std::string_view templateName, Options options = {}) : options(std::move(options)) {
         try {
-            _prefab = Template<T>(templateName);
+            prefab = Template<T>(templateName);
         } catch (const ContentError&) {
             Refuse(Format("Resource Load Exception. The resource under {0} can't be found!", templateName));
             return;
@@ -61,7 +60,7 @@ private:
     void Validate() const {
         if constexpr (!std::is_same_v<T, SceneObject>) {
             try {
-                _prefab.Prototype();
+                prefab.Prototype();
             } catch (const std::exception&) {
                 Refuse(Format("PrefabObjectPool<{0}> requires component of {0} type attached to prefab. Validate ",
                               TypeOf<T>().ShortName()));
@@ -70,23 +69,23 @@ private:
     }
 
     Ref<T> CreateElement() override {
-        T& element = _prefab.Instantiate(Vec3(0.f));
+        T& element = prefab.Instantiate(Vec3(0.f));
         SceneObject& object = ObjectOf(element);
         const Vec3 templateScale = object.LocalScale();
-        if (_options.parent) object.SetParent(_options.parent.Get());
-        if (_options.applyScale) object.SetLocalScale(templateScale);
-        Call(_options.objectCreated, element);
+        if (options.parent) object.SetParent(options.parent.Get());
+        if (options.applyScale) object.SetLocalScale(templateScale);
+        Call(options.objectCreated, element);
         return element;
     }
     void DestroyElement(const Ref<T>& element) override {
-        Call(_options.willDestroyObject, element);
+        Call(options.willDestroyObject, element);
         if (element) ObjectOf(*element).Destroy();
     }
-    void OnObjectTaken(const Ref<T>& element) override { Call(_options.objectTaken, element); }
-    void OnObjectReturned(const Ref<T>& element) override { Call(_options.objectReturned, element); }
+    void OnObjectTaken(const Ref<T>& element) override { Call(options.objectTaken, element); }
+    void OnObjectReturned(const Ref<T>& element) override { Call(options.objectReturned, element); }
 
-    Template<T> _prefab;
-    Options _options;
+    Template<T> prefab;
+    Options options;
 };
 
 }  // namespace Nembril

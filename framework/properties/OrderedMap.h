@@ -17,24 +17,24 @@ public:
     using Entry = std::pair<std::string, T>;
 
     const T* Find(std::string_view key) const {
-        if (_slots.empty()) {
-            for (const auto& [candidate, value] : _entries) {
+        if (slots.empty()) {
+            for (const auto& [candidate, value] : entries) {
                 if (candidate == key) return &value;
             }
             return nullptr;
         }
-        const Slot& slot = _slots[SlotFor(key, Hash(key))];
-        return slot.position == Free ? nullptr : &_entries[slot.position].second;
+        const Slot& slot = slots[SlotFor(key, Hash(key))];
+        return slot.position == Free ? nullptr : &entries[slot.position].second;
     }
 
     /// False, with nothing changed, when the key is taken.
     bool Add(std::string_view key, T value) {
         if (Find(key)) return false;
-        _entries.emplace_back(key, std::move(value));
-        if (_entries.size() * 2 > _slots.size()) {
+        entries.emplace_back(key, std::move(value));
+        if (entries.size() * 2 > slots.size()) {
             Reindex();
         } else {
-            Index(_entries.size() - 1);
+            Index(entries.size() - 1);
         }
         return true;
     }
@@ -47,15 +47,15 @@ public:
 
     bool Remove(std::string_view key) {
         const std::string removed(key);  // The key may be the entry's own.
-        if (std::erase_if(_entries, [&](const Entry& entry) { return entry.first == removed; }) == 0) return false;
+        if (std::erase_if(entries, [&](const Entry& entry) { return entry.first == removed; }) == 0) return false;
         Reindex();
         return true;
     }
 
-    std::size_t size() const { return _entries.size(); }
-    bool empty() const { return _entries.empty(); }
-    auto begin() const { return _entries.begin(); }
-    auto end() const { return _entries.end(); }
+    std::size_t size() const { return entries.size(); }
+    bool empty() const { return entries.empty(); }
+    auto begin() const { return entries.begin(); }
+    auto end() const { return entries.end(); }
 
 private:
     static constexpr std::size_t LargestUnindexed = 16;
@@ -72,28 +72,28 @@ private:
 
     /// The slot that holds the key, or the free one where it belongs.
     std::size_t SlotFor(std::string_view key, std::uint32_t hash) const {
-        const std::size_t mask = _slots.size() - 1;
+        const std::size_t mask = slots.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const Slot& slot = _slots[i];
-            if (slot.position == Free || (slot.hash == hash && _entries[slot.position].first == key)) return i;
+            const Slot& slot = slots[i];
+            if (slot.position == Free || (slot.hash == hash && entries[slot.position].first == key)) return i;
         }
     }
 
     void Index(std::size_t position) {
-        const std::string& key = _entries[position].first;
+        const std::string& key = entries[position].first;
         const std::uint32_t hash = Hash(key);
-        _slots[SlotFor(key, hash)] = {static_cast<std::uint32_t>(position), hash};
+        slots[SlotFor(key, hash)] = {static_cast<std::uint32_t>(position), hash};
     }
 
     void Reindex() {
-        _slots.clear();
-        if (_entries.size() <= LargestUnindexed) return;
-        _slots.resize(std::bit_ceil(_entries.size() * 2 + 1));
-        for (std::size_t position = 0; position < _entries.size(); ++position) Index(position);
+        slots.clear();
+        if (entries.size() <= LargestUnindexed) return;
+        slots.resize(std::bit_ceil(entries.size() * 2 + 1));
+        for (std::size_t position = 0; position < entries.size(); ++position) Index(position);
     }
 
-    std::vector<Entry> _entries;
-    std::vector<Slot> _slots;
+    std::vector<Entry> entries;
+    std::vector<Slot> slots;
 };
 
 }  // namespace Nembril

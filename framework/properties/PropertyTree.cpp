@@ -30,12 +30,12 @@ void PropertyTree::Describe(TypeBuilder<PropertyTree>& type) {
 
 std::vector<PropertyTree::Child> PropertyTree::Children() const {
     std::vector<Child> children;
-    children.reserve(_properties.size() + _propertyTrees.size());
-    for (const auto& [key, property] : _properties) children.push_back({key, property.get(), nullptr});
-    for (const auto& [key, tree] : _propertyTrees) children.push_back({key, nullptr, &tree});
+    children.reserve(properties.size() + propertyTrees.size());
+    for (const auto& [key, property] : properties) children.push_back({key, property.get(), nullptr});
+    for (const auto& [key, tree] : propertyTrees) children.push_back({key, nullptr, &tree});
 
     const auto index = [](const Child& child) { return ParseNumber<std::size_t>(child.key).value_or(SIZE_MAX); };
-    if (_hasSequentialLayout && !std::ranges::is_sorted(children, {}, index)) {
+    if (hasSequentialLayout && !std::ranges::is_sorted(children, {}, index)) {
         std::ranges::stable_sort(children, {}, index);
     }
     return children;
@@ -44,39 +44,39 @@ std::vector<PropertyTree::Child> PropertyTree::Children() const {
 std::pair<const PropertyTree*, std::string_view> PropertyTree::Resolve(std::string_view path) const {
     const auto step = SplitPath(path);
     if (!step) return {this, path};
-    const auto* head = _propertyTrees.Find(step->head);
+    const auto* head = propertyTrees.Find(step->head);
     if (!head) return {};
     return (*head)->Resolve(step->rest);
 }
 
 bool PropertyTree::ContainsPropertyKey(std::string_view key) const {
     const auto [node, name] = Resolve(key);
-    return node && node->_properties.Find(name);
+    return node && node->properties.Find(name);
 }
 
 bool PropertyTree::ContainsPropertyTreeKey(std::string_view key) const {
     const auto [node, name] = Resolve(key);
-    return node && node->_propertyTrees.Find(name);
+    return node && node->propertyTrees.Find(name);
 }
 
 PropertyTreePtr PropertyTree::GetPropertyTree(std::string_view key) const {
-    if (const auto* found = _propertyTrees.Find(key)) return *found;
+    if (const auto* found = propertyTrees.Find(key)) return *found;
     const auto step = SplitPath(key);
     if (!step) return nullptr;
-    if (const auto* head = _propertyTrees.Find(step->head)) return (*head)->GetPropertyTree(step->rest);
+    if (const auto* head = propertyTrees.Find(step->head)) return (*head)->GetPropertyTree(step->rest);
     Log::WarningFormat("Requested path {0} cannot be resolved in property tree ", key);
     return nullptr;
 }
 
 PropertyPtr PropertyTree::GetProperty(std::string_view key) const {
-    if (const auto* found = _properties.Find(key)) return *found;
+    if (const auto* found = properties.Find(key)) return *found;
     const auto step = SplitPath(key);
-    const auto* head = step ? _propertyTrees.Find(step->head) : nullptr;
+    const auto* head = step ? propertyTrees.Find(step->head) : nullptr;
     return head ? (*head)->GetProperty(step->rest) : nullptr;
 }
 
 PropertyPtr PropertyTree::GetProperty(std::string_view key, std::string_view defaultValue) {
-    if (const auto* found = _properties.Find(key)) return *found;
+    if (const auto* found = properties.Find(key)) return *found;
     const auto step = SplitPath(key);
     if (!step) return AddProperty(key, std::string(defaultValue));
     const auto head = GetOrCreatePropertyTree(step->head);
@@ -87,7 +87,7 @@ PropertyTreePtr PropertyTree::GetOrCreatePropertyTree(std::string_view path) {
     if (path.empty()) return nullptr;
     const auto step = SplitPath(path);
     const std::string_view name = step ? step->head : path;
-    const auto* found = _propertyTrees.Find(name);
+    const auto* found = propertyTrees.Find(name);
     const auto child = found ? *found : AddPropertyTree(name);
     return child && step ? child->GetOrCreatePropertyTree(step->rest) : child;
 }
@@ -97,14 +97,14 @@ PropertyPtr PropertyTree::AddProperty(std::string_view key, std::string value) {
 }
 
 PropertyPtr PropertyTree::AddProperty(std::string_view key, PropertyPtr property) {
-    if (!_propertyTrees.empty() && ContainsPropertyTreeKey(key)) {
+    if (!propertyTrees.empty() && ContainsPropertyTreeKey(key)) {
         Exceptions::Throw(std::invalid_argument(
             Format("A property with the same key '{0}' already exists in the property tree. Consider using "
                    "AddOrUpdateProperty method if you want different behaviour.",
                    key)));
         return nullptr;
     }
-    if (!_properties.Add(key, property)) ThrowDuplicate(key);
+    if (!properties.Add(key, property)) ThrowDuplicate(key);
     Changed();
     return property;
 }
@@ -123,19 +123,19 @@ PropertyTreePtr PropertyTree::AddPropertyTree(std::string_view key, PropertyTree
             Format("A property tree with the same key '{0}' already exists in the property tree.", key)));
         return nullptr;
     }
-    if (!_propertyTrees.Add(key, tree)) ThrowDuplicate(key);
+    if (!propertyTrees.Add(key, tree)) ThrowDuplicate(key);
     Changed();
     return tree;
 }
 
 bool PropertyTree::RemoveProperty(std::string_view key) {
-    const bool removed = _properties.Remove(key);
+    const bool removed = properties.Remove(key);
     if (removed) Changed();
     return removed;
 }
 
 bool PropertyTree::RemovePropertyTree(std::string_view key) {
-    const bool removed = _propertyTrees.Remove(key);
+    const bool removed = propertyTrees.Remove(key);
     if (removed) Changed();
     return removed;
 }
@@ -146,9 +146,9 @@ void PropertyTree::Update(const PropertyTree& patch) {
         struct Silence {
             bool& disabled;
             ~Silence() { disabled = false; }
-        } const silence{_disableEvents = true};
+        } const silence{disableEvents = true};
 
-        for (const auto& [key, subtree] : patch._propertyTrees) {
+        for (const auto& [key, subtree] : patch.propertyTrees) {
             if (const auto existing = GetPropertyTree(key)) {
                 existing->Update(*subtree);
             } else {
@@ -156,7 +156,7 @@ void PropertyTree::Update(const PropertyTree& patch) {
                 AddPropertyTree(key, subtree);
             }
         }
-        for (const auto& [key, leaf] : patch._properties) {
+        for (const auto& [key, leaf] : patch.properties) {
             if (ContainsPropertyTreeKey(key) && leaf->Value() != "null") {
                 Log::Warning("The change from PropertyTree to Property is not supported for values other than 'null'!");
             } else if (const auto existing = GetProperty(key)) {
@@ -173,7 +173,7 @@ void PropertyTree::Update(const PropertyTree& patch) {
 }
 
 void PropertyTree::Changed() {
-    if (!_disableEvents) ObjectChanged.Raise();
+    if (!disableEvents) ObjectChanged.Raise();
 }
 
 }  // namespace Nembril

@@ -27,14 +27,14 @@ public:
 
     virtual ~PropertyTree() = default;
 
-    const OrderedMap<PropertyPtr>& Properties() const { return _properties; }
-    const OrderedMap<PropertyTreePtr>& PropertyTrees() const { return _propertyTrees; }
+    const OrderedMap<PropertyPtr>& Properties() const { return properties; }
+    const OrderedMap<PropertyTreePtr>& PropertyTrees() const { return propertyTrees; }
     /// The leaves and then the subtrees; in sequential layout, all of them by index. Valid until the tree changes.
     std::vector<Child> Children() const;
 
     /// True for a list, whose children are keyed "0", "1" and so on.
-    bool HasSequentialLayout() const { return _hasSequentialLayout; }
-    void SetHasSequentialLayout(bool sequential) { _hasSequentialLayout = sequential; }
+    bool HasSequentialLayout() const { return hasSequentialLayout; }
+    void SetHasSequentialLayout(bool sequential) { hasSequentialLayout = sequential; }
 
     // These three take every key with a slash as a path.
     bool ContainsPropertyKey(std::string_view key) const;
@@ -73,10 +73,10 @@ private:
     std::pair<const PropertyTree*, std::string_view> Resolve(std::string_view path) const;
     void Changed();
 
-    OrderedMap<PropertyPtr> _properties;
-    OrderedMap<PropertyTreePtr> _propertyTrees;
-    bool _hasSequentialLayout = false;
-    bool _disableEvents = false;
+    OrderedMap<PropertyPtr> properties;
+    OrderedMap<PropertyTreePtr> propertyTrees;
+    bool hasSequentialLayout = false;
+    bool disableEvents = false;
 };
 
 }  // namespace Nembril

@@ -32,11 +32,11 @@ public:
 template <class T>
 class IReadonlySmartProperty : public IContentUpdateNotifier<T> {
 public:
-    const T& Value() const { return _storedValue; }
-    operator const T&() const { return _storedValue; }
+    const T& Value() const { return storedValue; }
+    operator const T&() const { return storedValue; }
 
 protected:
-    T _storedValue{};
+    T storedValue{};
 };
 
 /// Stands for `SmartProperty` without its argument in stored type names.
@@ -57,37 +57,37 @@ public:
     static void Describe(TypeBuilder<SmartProperty>& type) {
         type.Name(TypeNames::GenericName(TypeOf<SmartPropertyDefinition>().name, {&TypeOf<T>()}))
             .template Base<ISmartProperty>()
-            .Field("storedValue", &SmartProperty::_storedValue);
+            .Field("storedValue", &SmartProperty::storedValue);
     }
 
     SmartProperty() = default;
-    explicit SmartProperty(T value) { this->_storedValue = std::move(value); }
+    explicit SmartProperty(T value) { this->storedValue = std::move(value); }
 
     void SetValue(T value) {
-        if (value != this->_storedValue) SendUpdateEvent(std::exchange(this->_storedValue, std::move(value)));
+        if (value != this->storedValue) SendUpdateEvent(std::exchange(this->storedValue, std::move(value)));
     }
     /// Stores the value without announcing it. False when it is the one already held.
     bool Update(T value) {
-        if (value == this->_storedValue) return false;
-        this->_storedValue = std::move(value);
+        if (value == this->storedValue) return false;
+        this->storedValue = std::move(value);
         return true;
     }
     /// Announces a change that `Update` made.
     void SendUpdateEvent(const T& previous) {
-        const T current = this->_storedValue;
+        const T current = this->storedValue;
         ValueChange();
         this->ValueChanged.Raise(current);
         ValueChangedFrom.Raise(current, previous);
         SmartPropertyValueChanged.Raise(*this);
     }
 
-    std::any ContentObject() const override { return this->_storedValue; }
+    std::any ContentObject() const override { return this->storedValue; }
     void SetUntypedValue(const std::any& value) override { SetValue(std::any_cast<T>(value)); }
     std::string ToString() const override {
-        if constexpr (requires { *this->_storedValue; }) {
-            if (!this->_storedValue) return "null";
+        if constexpr (requires { *this->storedValue; }) {
+            if (!this->storedValue) return "null";
         }
-        return ToText(this->_storedValue);
+        return ToText(this->storedValue);
     }
 
     /// The new value and the previous one.

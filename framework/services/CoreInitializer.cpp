@@ -9,35 +9,35 @@
 namespace Nembril {
 
 ServicesFacadeConfigNode* CoreInitializer::ServicesFacade() {
-    if (!_servicesFacade && _config) _servicesFacade = _config->GetSection<ServicesFacadeConfigNode>();
-    return _servicesFacade.get();
+    if (!servicesFacadeConfigNode && config) servicesFacadeConfigNode = config->GetSection<ServicesFacadeConfigNode>();
+    return servicesFacadeConfigNode.get();
 }
 
 ICoreService* CoreInitializer::FacadeService(const TypeInfo& identifyingType) const {
-    const auto found = _facadeServices.find(&identifyingType);
-    return found == _facadeServices.end() ? nullptr : found->second.get();
+    const auto found = facadeServices.find(&identifyingType);
+    return found == facadeServices.end() ? nullptr : found->second.get();
 }
 
 void CoreInitializer::InitializeLocalConfig() {
-    if (!_config) _config = ConfigTools::LoadConfig();
+    if (!config) config = ConfigTools::LoadConfig();
 }
 
 void CoreInitializer::Initialize(std::function<void(bool)> callback) {
-    if (_isInitialized) {
+    if (isInitialized) {
         Log::Warning("Core is already initialized. Cannot initialize it again until it's deinitialized.");
         return;
     }
-    if (_isInitializing) {
+    if (isInitializing) {
         Log::Warning(
             "Core is in process of initialization. Cannot Initialize it again until current initialization process "
             "fails or until it's deinitialized.");
         return;
     }
-    _isInitializing = true;
-    _initializationCallback = std::move(callback);
+    isInitializing = true;
+    initializationCallback = std::move(callback);
     RunStartStep([this] {
         InitializeLocalConfig();
-        const auto handler = _remoteConfigHandler =
+        const auto handler = remoteConfigHandler =
             ReflectionUtility::CreateInstanceAs<IRemoteConfigHandler>(ServicesFacade()->remoteConfigHandlerTypeName);
         if (handler && ServicesFacade()->waitForRemoteConfig) {
             handler->Initialize([self = Ref<CoreInitializer>(this)] {
@@ -55,25 +55,25 @@ void CoreInitializer::RunStartStep(const std::function<void()>& step) {
     try {
         step();
     } catch (...) {
-        _isInitializing = false;
-        _initializationCallback = {};
+        isInitializing = false;
+        initializationCallback = {};
         throw;
     }
 }
 
 void CoreInitializer::StartServices() {
-    Exceptions::Initialize(_config->GetPropertyTree(DiagnosticsConfig::ConfigKey).get());
-    auto services = DiscoverServices(*_config);
+    Exceptions::Initialize(config->GetPropertyTree(DiagnosticsConfig::ConfigKey).get());
+    auto services = DiscoverServices(*config);
     if (!services) {
         FinishStart(false);
         return;
     }
-    _facadeServices.clear();
-    _services = std::move(*services);
-    for (const auto& service : _services) {
+    facadeServices.clear();
+    coreServiceInitializers = std::move(*services);
+    for (const auto& service : coreServiceInitializers) {
         const TypeInfo& type = service->ServiceIdentifyingType();
         if (service->CreateServiceInstance() && type.attributes.Has<ServiceTypeKeyAttribute>()) {
-            _facadeServices[&type] = service->ServiceInstance();
+            facadeServices[&type] = service->ServiceInstance();
         }
     }
     StartFrom(0);
@@ -84,12 +84,12 @@ void CoreInitializer::StartFrom(std::size_t position) {
         Log::InfoFormat("'{0}' initialization finished with {1}.", "Core", succeeded ? "success" : "failure");
         FinishStart(succeeded);
     };
-    if (position >= _services.size()) {
+    if (position >= coreServiceInitializers.size()) {
         finish(true);
         return;
     }
-    _services[position]->InitializeService([this, position, finish](bool succeeded) {
-        const CoreServiceInitializer& service = *_services[position];
+    coreServiceInitializers[position]->InitializeService([this, position, finish](bool succeeded) {
+        const CoreServiceInitializer& service = *coreServiceInitializers[position];
         Log::InfoFormat("Initialize service of type '{0}'", service.ServiceType());
         if (succeeded || MayGoOnWithout(service)) {
             RunStartStep([&] { StartFrom(position + 1); });
@@ -107,9 +107,9 @@ bool CoreInitializer::MayGoOnWithout(const CoreServiceInitializer& service) {
 }
 
 void CoreInitializer::FinishStart(bool succeeded) {
-    _isInitializing = false;
-    _isInitialized = succeeded;
-    if (const auto callback = std::exchange(_initializationCallback, {})) callback(succeeded);
+    isInitializing = false;
+    isInitialized = succeeded;
+    if (const auto callback = std::exchange(initializationCallback, {})) callback(succeeded);
 }
 
 void CoreInitializer::ReportConfigMismatch() const {
@@ -118,25 +118,25 @@ void CoreInitializer::ReportConfigMismatch() const {
 }
 
 void CoreInitializer::Deinitialize(bool clearServiceInstances, std::function<void()> callback) {
-    if (!_isInitialized || _isDeinitializing) {
-        Log::Warning(!_isInitialized ? "Cannot start deinitialization process until Core is initialized."
-                                     : "Core is being deinitialized. Cannot start another deinitialization process "
-                                       "until current one is finished.");
+    if (!isInitialized || isDeinitializing) {
+        Log::Warning(!isInitialized ? "Cannot start deinitialization process until Core is initialized."
+                                    : "Core is being deinitialized. Cannot start another deinitialization process "
+                                      "until current one is finished.");
         if (callback) callback();
         return;
     }
-    _isDeinitializing = true;
-    _deinitializationCallback = std::move(callback);
+    isDeinitializing = true;
+    deinitializationCallback = std::move(callback);
     Log::InfoFormat("Deinitializing Core class of type '{0}'", "Nembril.Core");
-    StopFirst(_services.size(), clearServiceInstances);
+    StopFirst(coreServiceInitializers.size(), clearServiceInstances);
 }
 
 void CoreInitializer::StopFirst(std::size_t count, bool clearServiceInstances) {
     if (count > 0) {
-        CoreServiceInitializer& service = *_services[count - 1];
+        CoreServiceInitializer& service = *coreServiceInitializers[count - 1];
         Log::InfoFormat("Deinitialize service of type '{0}'", service.ServiceType());
         service.DeinitializeService([=, this] { StopFirst(count - 1, clearServiceInstances); });
-    } else if (const auto handler = _remoteConfigHandler) {
+    } else if (const auto handler = remoteConfigHandler) {
         handler->Deinitialize([self = Ref<CoreInitializer>(this), clearServiceInstances] {
             if (self) self->FinishStop(clearServiceInstances);
         });
@@ -147,17 +147,17 @@ void CoreInitializer::StopFirst(std::size_t count, bool clearServiceInstances) {
 
 void CoreInitializer::FinishStop(bool clearServiceInstances) {
     // The list is emptied first, so that a destructor that asks for a service finds none instead of a dead one.
-    ServiceInitializers stopped = std::exchange(_services, {});
-    if (clearServiceInstances) std::exchange(_facadeServices, {}).clear();
+    ServiceInitializers stopped = std::exchange(coreServiceInitializers, {});
+    if (clearServiceInstances) std::exchange(facadeServices, {}).clear();
     while (!stopped.empty()) stopped.pop_back();
 
-    _config->ClearWeakReferences();
-    _config.reset();
-    _servicesFacade.reset();
-    _remoteConfigHandler.reset();
-    _isInitialized = false;
-    _isDeinitializing = false;
-    if (const auto callback = std::exchange(_deinitializationCallback, {})) callback();
+    config->ClearWeakReferences();
+    config.reset();
+    servicesFacadeConfigNode.reset();
+    remoteConfigHandler.reset();
+    isInitialized = false;
+    isDeinitializing = false;
+    if (const auto callback = std::exchange(deinitializationCallback, {})) callback();
 }
 
 }  // namespace Nembril

@@ -11,15 +11,15 @@ namespace Nembril {
 /// reverse. An asynchronous service carries the sequence on from wherever it reports back.
 class CoreInitializer : public Trackable {
 public:
-    bool IsInitialized() const { return _isInitialized; }
-    bool IsInitializing() const { return _isInitializing; }
-    bool IsDeinitializing() const { return _isDeinitializing; }
-    Config* GetConfig() const { return _config.get(); }
+    bool IsInitialized() const { return isInitialized; }
+    bool IsInitializing() const { return isInitializing; }
+    bool IsDeinitializing() const { return isDeinitializing; }
+    Config* GetConfig() const { return config.get(); }
     /// Null while there is no configuration.
     ServicesFacadeConfigNode* ServicesFacade();
-    IRemoteConfigHandler* RemoteConfigHandler() const { return _remoteConfigHandler.get(); }
+    IRemoteConfigHandler* RemoteConfigHandler() const { return remoteConfigHandler.get(); }
     /// In start order. Empty before the first start and after a stop.
-    const ServiceInitializers& Services() const { return _services; }
+    const ServiceInitializers& Services() const { return coreServiceInitializers; }
     /// The object behind the facade's property for that interface, or null.
     ICoreService* FacadeService(const TypeInfo& identifyingType) const;
 
@@ -40,16 +40,16 @@ private:
     /// An exception ends the start, and must not leave it marked as going on for ever.
     void RunStartStep(const std::function<void()>& step);
 
-    std::shared_ptr<Config> _config;
-    std::shared_ptr<ServicesFacadeConfigNode> _servicesFacade;
-    std::shared_ptr<IRemoteConfigHandler> _remoteConfigHandler;
-    std::map<const TypeInfo*, std::shared_ptr<ICoreService>> _facadeServices;
-    ServiceInitializers _services;
-    std::function<void(bool)> _initializationCallback;
-    std::function<void()> _deinitializationCallback;
-    bool _isInitialized = false;
-    bool _isInitializing = false;
-    bool _isDeinitializing = false;
+    std::shared_ptr<Config> config;
+    std::shared_ptr<ServicesFacadeConfigNode> servicesFacadeConfigNode;
+    std::shared_ptr<IRemoteConfigHandler> remoteConfigHandler;
+    std::map<const TypeInfo*, std::shared_ptr<ICoreService>> facadeServices;
+    ServiceInitializers coreServiceInitializers;
+    std::function<void(bool)> initializationCallback;
+    std::function<void()> deinitializationCallback;
+    bool isInitialized = false;
+    bool isInitializing = false;
+    bool isDeinitializing = false;
 };
 
 }  // namespace Nembril

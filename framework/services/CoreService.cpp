@@ -22,13 +22,13 @@ bool MayStop(const ICoreService& service) {
 void CoreService::Initialize() {
     if (!MayStart(*this)) return;
     OnInitialize();
-    _isInitialized = true;
+    isInitialized = true;
 }
 
 void CoreService::Deinitialize() {
     if (!MayStop(*this)) return;
     OnDeinitialize();
-    _isInitialized = false;
+    isInitialized = false;
 }
 
 void AsyncCoreService::Initialize() {
@@ -36,7 +36,7 @@ void AsyncCoreService::Initialize() {
     WillInitialize.Raise();
     OnInitialize([self = Ref<AsyncCoreService>(this)](bool succeeded) {
         if (!self) return;
-        self->_isInitialized = succeeded;
+        self->isInitialized = succeeded;
         (succeeded ? self->InitializationSucceeded : self->InitializationFailed).Raise();
     });
 }
@@ -49,7 +49,7 @@ void AsyncCoreService::Deinitialize() {
     WillDeinitialize.Raise();
     OnDeinitialize([self = Ref<AsyncCoreService>(this)] {
         if (!self) return;
-        self->_isInitialized = false;
+        self->isInitialized = false;
         self->Deinitialized.Raise();
     });
 }

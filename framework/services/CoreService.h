@@ -19,7 +19,7 @@ namespace Nembril {
 /// Registering the class (`Types::Register<Clock>()`) is all it takes for `Core` to start it.
 class CoreService : public virtual ICoreService {
 public:
-    bool IsInitialized() const final { return _isInitialized; }
+    bool IsInitialized() const final { return isInitialized; }
     void Initialize() final;
     void Deinitialize() final;
 
@@ -28,14 +28,14 @@ private:
     virtual void OnInitialize() = 0;
     virtual void OnDeinitialize() = 0;
 
-    bool _isInitialized = false;
+    bool isInitialized = false;
 };
 
 /// Base of a service that reports the end of its start and of its stop, once each, through a callback. The service
 /// may be gone when the stop's callback returns.
 class AsyncCoreService : public virtual ICoreService, public IAsyncCoreService {
 public:
-    bool IsInitialized() const final { return _isInitialized; }
+    bool IsInitialized() const final { return isInitialized; }
     void Initialize() final;
     void Deinitialize() final;
 
@@ -43,7 +43,7 @@ private:
     virtual void OnInitialize(std::function<void(bool succeeded)> callback) = 0;
     virtual void OnDeinitialize(std::function<void()> callback) = 0;
 
-    bool _isInitialized = false;
+    bool isInitialized = false;
 };
 
 // The former names.

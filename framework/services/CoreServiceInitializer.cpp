@@ -47,63 +47,64 @@ std::shared_ptr<CoreServiceInitializer> CoreServiceInitializer::ForConfigurableT
 }
 
 const std::vector<ServiceTypeName>* CoreServiceInitializer::RequiredServices() const {
-    return FindList<RequiredServicesAttribute, RequiredModulesAttribute>(_serviceType);
+    return FindList<RequiredServicesAttribute, RequiredModulesAttribute>(serviceType);
 }
 
 const std::vector<ServiceTypeName>* CoreServiceInitializer::InitializeAfterServices() const {
-    return FindList<InitializeAfterServicesAttribute, InitializeAfterModulesAttribute>(_serviceType);
+    return FindList<InitializeAfterServicesAttribute, InitializeAfterModulesAttribute>(serviceType);
 }
 
 bool CoreServiceInitializer::FailCoreInitializationOnServiceInitializationFail() const {
-    const auto* configuration = _identifyingType.attributes.Find<ServiceInitializationConfigurationAttribute>();
+    const auto* configuration = serviceIdentifyingType.attributes.Find<ServiceInitializationConfigurationAttribute>();
     if (!configuration)
-        configuration = _serviceType.FindInheritedAttribute<ServiceInitializationConfigurationAttribute>();
+        configuration = serviceType.FindInheritedAttribute<ServiceInitializationConfigurationAttribute>();
     return configuration && configuration->FailCoreInitializationOnServiceInitializationFail;
 }
 
 bool CoreServiceInitializer::Matches(const TypeInfo* type) const {
-    if (type == &_serviceType || type == &_identifyingType) return true;
+    if (type == &serviceType || type == &serviceIdentifyingType) return true;
     return type && type->attributes.Has<ObsoleteAttribute>() &&
-           (type->DerivesFrom(_identifyingType) || _identifyingType.DerivesFrom(*type));
+           (type->DerivesFrom(serviceIdentifyingType) || serviceIdentifyingType.DerivesFrom(*type));
 }
 
 std::string CoreServiceInitializer::ToString() const {
-    const bool isConfigurable = _identifyingType.attributes.Has<ServiceTypeKeyAttribute>();
-    return Format("{0} - {1}", _serviceType.ShortName(),
+    const bool isConfigurable = serviceIdentifyingType.attributes.Has<ServiceTypeKeyAttribute>();
+    return Format("{0} - {1}", serviceType.ShortName(),
                   isConfigurable ? "TypeConfigurableCoreServiceInitializer" : "TypeCoreServiceInitializer");
 }
 
 bool CoreServiceInitializer::CreateServiceInstance() {
-    if (!_instance) {
-        _instance = _serviceType.Create().As<ICoreService>();
-        _asyncService = dynamic_cast<IAsyncCoreService*>(_instance.get());
-        if (_asyncService) {
-            _asyncService->InitializationSucceeded.Subscribe(this, [this] { FinishStart(true); });
-            _asyncService->InitializationFailed.Subscribe(this, [this] { FinishStart(false); });
-            _asyncService->Deinitialized.Subscribe(this, [this] {
-                _isServiceInitialized = false;
-                if (const auto callback = std::exchange(_deinitializeCallback, {})) callback();
+    if (!serviceInstance) {
+        serviceInstance = serviceType.Create().As<ICoreService>();
+        asyncService = dynamic_cast<IAsyncCoreService*>(serviceInstance.get());
+        if (asyncService) {
+            asyncService->InitializationSucceeded.Subscribe(this, [this] { FinishStart(true); });
+            asyncService->InitializationFailed.Subscribe(this, [this] { FinishStart(false); });
+            asyncService->Deinitialized.Subscribe(this, [this] {
+                isServiceInitialized = false;
+                if (const auto callback = std::exchange(deinitializeCallback, {})) callback();
             });
         }
     }
-    if (_serviceType.DerivesFrom(_identifyingType)) return true;
-    Exceptions::Throw(std::logic_error(Format(
-        "'{0}' is not an implementation of '{1}'. Invalid 'Services Facade Config'.", _serviceType, _identifyingType)));
+    if (serviceType.DerivesFrom(serviceIdentifyingType)) return true;
+    Exceptions::Throw(
+        std::logic_error(Format("'{0}' is not an implementation of '{1}'. Invalid 'Services Facade Config'.",
+                                serviceType, serviceIdentifyingType)));
     return false;
 }
 
 void CoreServiceInitializer::InitializeService(std::function<void(bool)> callback) {
     // A copy, since whoever hears of the result may stop the framework, which drops this object.
-    const auto instance = _instance;
-    _initializeCallback = std::move(callback);
-    if (_isServiceInitialized || !instance) {
-        FinishStart(_isServiceInitialized);
-    } else if (_asyncService) {
-        Log::InfoFormat("Will initialize service asynchronously: {0}", _identifyingType.ShortName());
+    const auto instance = serviceInstance;
+    initializeCallback = std::move(callback);
+    if (isServiceInitialized || !instance) {
+        FinishStart(isServiceInitialized);
+    } else if (asyncService) {
+        Log::InfoFormat("Will initialize service asynchronously: {0}", serviceIdentifyingType.ShortName());
         instance->Initialize();
     } else {
-        if (_serviceType.ShortName() != "EditorLoggerConfiguratorService") {
-            Log::InfoFormat("Will initialize service synchronously: {0}", _identifyingType.ShortName());
+        if (serviceType.ShortName() != "EditorLoggerConfiguratorService") {
+            Log::InfoFormat("Will initialize service synchronously: {0}", serviceIdentifyingType.ShortName());
         }
         instance->Initialize();
         FinishStart(instance->IsInitialized());
@@ -111,19 +112,19 @@ void CoreServiceInitializer::InitializeService(std::function<void(bool)> callbac
 }
 
 void CoreServiceInitializer::FinishStart(bool succeeded) {
-    _isServiceInitialized = succeeded;
-    if (const auto callback = std::exchange(_initializeCallback, {})) callback(succeeded);
+    isServiceInitialized = succeeded;
+    if (const auto callback = std::exchange(initializeCallback, {})) callback(succeeded);
 }
 
 void CoreServiceInitializer::DeinitializeService(std::function<void()> callback) {
-    const auto instance = _instance;
-    if (_asyncService) {
-        _deinitializeCallback = std::move(callback);
+    const auto instance = serviceInstance;
+    if (asyncService) {
+        deinitializeCallback = std::move(callback);
         instance->Deinitialize();
         return;
     }
     if (instance) instance->Deinitialize();
-    _isServiceInitialized = false;
+    isServiceInitialized = false;
     callback();
 }
 

@@ -16,10 +16,10 @@ public:
                                                                        PropertyTree& config);
 
     CoreServiceInitializer(const TypeInfo& serviceType, const TypeInfo& identifyingType)
-        : _serviceType(serviceType), _identifyingType(identifyingType) {}
+        : serviceType(serviceType), serviceIdentifyingType(identifyingType) {}
 
-    const TypeInfo& ServiceType() const { return _serviceType; }
-    const TypeInfo& ServiceIdentifyingType() const { return _identifyingType; }
+    const TypeInfo& ServiceType() const { return serviceType; }
+    const TypeInfo& ServiceIdentifyingType() const { return serviceIdentifyingType; }
     // Null without the attribute.
     const std::vector<ServiceTypeName>* RequiredServices() const;
     const std::vector<ServiceTypeName>* InitializeAfterServices() const;
@@ -30,7 +30,7 @@ public:
 
     /// False when the object does not implement the identifying type.
     bool CreateServiceInstance();
-    const std::shared_ptr<ICoreService>& ServiceInstance() const { return _instance; }
+    const std::shared_ptr<ICoreService>& ServiceInstance() const { return serviceInstance; }
 
     void InitializeService(std::function<void(bool)> callback);
     void DeinitializeService(std::function<void()> callback);
@@ -38,13 +38,13 @@ public:
 private:
     void FinishStart(bool succeeded);
 
-    const TypeInfo& _serviceType;
-    const TypeInfo& _identifyingType;
-    std::shared_ptr<ICoreService> _instance;
-    IAsyncCoreService* _asyncService = nullptr;
-    std::function<void(bool)> _initializeCallback;
-    std::function<void()> _deinitializeCallback;
-    bool _isServiceInitialized = false;
+    const TypeInfo& serviceType;
+    const TypeInfo& serviceIdentifyingType;
+    std::shared_ptr<ICoreService> serviceInstance;
+    IAsyncCoreService* asyncService = nullptr;
+    std::function<void(bool)> initializeCallback;
+    std::function<void()> deinitializeCallback;
+    bool isServiceInitialized = false;
 };
 
 }  // namespace Nembril

@@ -5,7 +5,7 @@
 namespace Nembril {
 
 const TypeInfo* ServiceTypeName::Resolve() const {
-    return _type ? &_type() : ReflectionUtility::GetType(_name);
+    return type ? &type() : ReflectionUtility::GetType(name);
 }
 
 }  // namespace Nembril

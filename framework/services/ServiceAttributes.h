@@ -7,16 +7,16 @@ namespace Nembril {
 /// A service's class or interface, given by name when its header is out of reach.
 class ServiceTypeName {
 public:
-    ServiceTypeName(const char* name) : _name(name) {}
-    explicit ServiceTypeName(TypeGetter type) : _type(type) {}
+    ServiceTypeName(const char* name) : name(name) {}
+    explicit ServiceTypeName(TypeGetter type) : type(type) {}
 
-    std::string Name() const { return _type ? _type().name : _name; }
+    std::string Name() const { return type ? type().name : name; }
     /// Null for a name that no registered type has.
     const TypeInfo* Resolve() const;
 
 private:
-    std::string _name;
-    TypeGetter _type = nullptr;
+    std::string name;
+    TypeGetter type = nullptr;
 };
 
 /// Base of the attributes that list services: `Attribute::Of<IOne, IOther>()` or `Attribute{"Nembril.IOne"}`.

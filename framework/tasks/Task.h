@@ -9,22 +9,22 @@ public:
 
     virtual ~Task() = default;
 
-    State CurrentState() const { return _state; }
-    bool IsFinished() const { return _state > State::Running; }
+    State CurrentState() const { return state; }
+    bool IsFinished() const { return state > State::Running; }
 
-    virtual void Execute() { _state = State::Running; }
-    virtual void Abort() { _state = State::Aborted; }
+    virtual void Execute() { state = State::Running; }
+    virtual void Abort() { state = State::Aborted; }
     /// A task that is not valid when its turn comes is aborted.
     virtual bool IsValidTask() const { return true; }
     /// Whether this task and the one just before it would undo each other.
     virtual bool WouldCancel(const Task& task) const = 0;
     virtual bool IsTheSameAs(const Task& task) const = 0;
 
-    void Success() { _state = State::Succeded; }
-    void Fail() { _state = State::Failed; }
+    void Success() { state = State::Succeded; }
+    void Fail() { state = State::Failed; }
 
 private:
-    State _state = State::Idle;
+    State state = State::Idle;
 };
 
 }  // namespace Nembril::Tasks

@@ -9,37 +9,37 @@ namespace Nembril {
 template <class T>
 class ManagedQueue {
 public:
-    void Enqueue(T element) { _list.push_back(std::move(element)); }
+    void Enqueue(T element) { list.push_back(std::move(element)); }
     /// The queue must not be empty.
     T Dequeue() {
-        T oldest = std::move(_list.front());
-        _list.pop_front();
+        T oldest = std::move(list.front());
+        list.pop_front();
         return oldest;
     }
-    const T& Peek() const { return _list.front(); }
+    const T& Peek() const { return list.front(); }
 
     bool Remove(const T& element) {
-        const auto found = std::ranges::find(_list, element);
-        if (found == _list.end()) return false;
-        _list.erase(found);
+        const auto found = std::ranges::find(list, element);
+        if (found == list.end()) return false;
+        list.erase(found);
         return true;
     }
     template <class Predicate>
     void RemoveAllMatching(Predicate matches) {
-        _list.remove_if(matches);
+        list.remove_if(matches);
     }
-    void Clear() { _list.clear(); }
+    void Clear() { list.clear(); }
 
-    bool Contains(const T& element) const { return std::ranges::find(_list, element) != _list.end(); }
-    std::size_t Count() const { return _list.size(); }
+    bool Contains(const T& element) const { return std::ranges::find(list, element) != list.end(); }
+    std::size_t Count() const { return list.size(); }
     /// Oldest first.
-    std::list<T>& List() { return _list; }
-    const std::list<T>& List() const { return _list; }
-    auto begin() const { return _list.begin(); }
-    auto end() const { return _list.end(); }
+    std::list<T>& List() { return list; }
+    const std::list<T>& List() const { return list; }
+    auto begin() const { return list.begin(); }
+    auto end() const { return list.end(); }
 
 private:
-    std::list<T> _list;
+    std::list<T> list;
 };
 
 }  // namespace Nembril

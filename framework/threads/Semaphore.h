@@ -7,17 +7,17 @@ namespace Nembril {
 /// Counts the holders of a lock that nobody waits on. It belongs to one thread.
 class Semaphore {
 public:
-    int Value() const { return _value; }
-    bool IsLocked() const { return _value != 0; }
-    bool IsUnlocked() const { return _value == 0; }
+    int Value() const { return value; }
+    bool IsLocked() const { return value != 0; }
+    bool IsUnlocked() const { return value == 0; }
 
     void Raise() {
-        if (++_value == 1) Locked.Raise();
+        if (++value == 1) Locked.Raise();
     }
     void Release() {
-        if (_value == 0) {
+        if (value == 0) {
             Exceptions::Throw(std::logic_error("Semaphore exception: Value is 0 when trying to release"));
-        } else if (--_value == 0) {
+        } else if (--value == 0) {
             Unlocked.Raise();
         }
     }
@@ -26,7 +26,7 @@ public:
     Event<> Unlocked;
 
 private:
-    int _value = 0;
+    int value = 0;
 };
 
 }  // namespace Nembril

@@ -26,21 +26,22 @@ SceneObject* FindRoot(std::string_view name) {
 }  // namespace
 
 AsyncOperationYieldInstruction::AsyncOperationYieldInstruction(std::shared_ptr<SceneLoad> operation)
-    : _operation(std::move(operation)) {
-    if (!_operation) Log::Error("AsyncOperation that is assigned in the constructor is null. This is not supported.");
+    : operation(std::move(operation)) {
+    if (!this->operation)
+        Log::Error("AsyncOperation that is assigned in the constructor is null. This is not supported.");
 }
 
 bool AsyncOperationYieldInstruction::KeepWaiting() {
-    if (!_operation) {
+    if (!operation) {
         Log::Error("AsyncOperation has to be set in the constructor of the AsyncOperationYieldInstruction.");
         return false;
     }
     constexpr float tolerance = 1e-6f;
-    if (std::abs(Progress() - _lastCheckedProgress) > tolerance) {
-        _lastCheckedProgress = Progress();
-        ProgressChangedTo.Raise(_lastCheckedProgress);
+    if (std::abs(Progress() - lastCheckedProgress) > tolerance) {
+        lastCheckedProgress = Progress();
+        ProgressChangedTo.Raise(lastCheckedProgress);
     }
-    return !_operation->isDone;
+    return !operation->isDone;
 }
 
 WaitForSceneLoad::WaitForSceneLoad(std::string sceneName)

@@ -11,14 +11,14 @@ public:
     /// Without an operation it logs errors and does not wait.
     explicit AsyncOperationYieldInstruction(std::shared_ptr<SceneLoad> operation);
 
-    float Progress() const { return _operation ? _operation->progress : 0.f; }
+    float Progress() const { return operation ? operation->progress : 0.f; }
     bool KeepWaiting() override;
 
     Event<float> ProgressChangedTo;
 
 private:
-    std::shared_ptr<SceneLoad> _operation;
-    float _lastCheckedProgress = 0.f;
+    std::shared_ptr<SceneLoad> operation;
+    float lastCheckedProgress = 0.f;
 };
 
 /// Starts to load a scene in place of the current one.

@@ -11,16 +11,16 @@ class WaitForWindowShow final : public CustomWait {
 public:
     explicit WaitForWindowShow(std::string_view windowKey)
         : WaitForWindowShow(Core::UI() ? Core::UI()->GetWindow(windowKey) : nullptr) {}
-    explicit WaitForWindowShow(IWindow* window) : _window(window) {
+    explicit WaitForWindowShow(IWindow* window) : window(window) {
         if (window) window->Show();
     }
 
     bool KeepWaiting() override {
-        return _window && !_window->IsVisible() && (_window->IsShowing() || _window->IsRegisteredInShowQueue());
+        return window && !window->IsVisible() && (window->IsShowing() || window->IsRegisteredInShowQueue());
     }
 
 private:
-    Ref<IWindow> _window;
+    Ref<IWindow> window;
 };
 
 /// Hides a window and waits until that has ended. Without a window it does not wait.
@@ -28,16 +28,16 @@ class WaitForWindowHide final : public CustomWait {
 public:
     explicit WaitForWindowHide(std::string_view windowKey)
         : WaitForWindowHide(Core::UI() ? Core::UI()->GetWindow(windowKey) : nullptr) {}
-    explicit WaitForWindowHide(IWindow* window) : _window(window) {
+    explicit WaitForWindowHide(IWindow* window) : window(window) {
         if (window) window->Hide();
     }
 
     bool KeepWaiting() override {
-        return _window && !_window->IsHidden() && (_window->IsHiding() || _window->IsRegisteredInHideQueue());
+        return window && !window->IsHidden() && (window->IsHiding() || window->IsRegisteredInHideQueue());
     }
 
 private:
-    Ref<IWindow> _window;
+    Ref<IWindow> window;
 };
 
 }  // namespace Nembril

@@ -18,8 +18,8 @@ bool LoggerConfiguratorOutputLoader::AutogenerateCategories() const {
 ILoggerOutputConfigLoader::ConfigPtr LoggerConfiguratorOutputLoader::Load() {
     const auto section = ConfigTools::LoadConfig()->GetSection<LoggerConfiguratorConfigNode>();
     section->Validate();
-    _section = section;
-    _sectionUpdates = section->UpdatedExternally.Subscribe(
+    loadedSection = section;
+    sectionUpdates = section->UpdatedExternally.Subscribe(
         [this] { LoggerOutputConfigChangedFrom.Raise(LoggerOutputConfig(), LoggerOutputConfig()); });
     return section;
 }

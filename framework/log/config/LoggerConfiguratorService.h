@@ -10,14 +10,14 @@ namespace Nembril {
 class LoggerConfiguratorOutputLoader final : public ILoggerOutputConfigLoader {
 public:
     /// The section that was loaded last, while the logger has it.
-    static std::shared_ptr<LoggerConfiguratorConfigNode> LoggerOutputConfig() { return _section.lock(); }
+    static std::shared_ptr<LoggerConfiguratorConfigNode> LoggerOutputConfig() { return loadedSection.lock(); }
 
     bool AutogenerateCategories() const override;
     ConfigPtr Load() override;
 
 private:
-    static inline std::weak_ptr<LoggerConfiguratorConfigNode> _section;
-    Subscription _sectionUpdates;
+    static inline std::weak_ptr<LoggerConfiguratorConfigNode> loadedSection;
+    Subscription sectionUpdates;
 };
 
 class ILoggerConfiguratorService : public virtual ICoreService {

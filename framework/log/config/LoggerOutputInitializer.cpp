@@ -7,37 +7,37 @@ namespace Nembril {
 
 void LoggerOutputInitializer::Load() {
     for (const TypeInfo* type : ReflectionUtility::GetInheritingTypes<ILoggerOutputConfigLoader>()) {
-        EngineLog::Guard(type->name, [&] { _loaders.push_back(type->Create().As<ILoggerOutputConfigLoader>()); });
+        EngineLog::Guard(type->name, [&] { loaders.push_back(type->Create().As<ILoggerOutputConfigLoader>()); });
     }
 
-    bool autogenerateCategories = _loaders.empty();
-    for (const auto& loader : _loaders) {
+    bool autogenerateCategories = loaders.empty();
+    for (const auto& loader : loaders) {
         loader->LoggerOutputConfigChangedFrom.Subscribe(this, [this](ConfigPtr newConfig, ConfigPtr oldConfig) {
             Replace(newConfig, oldConfig);
-            _logger.SetAutogenerateCategories(
-                std::ranges::any_of(_loaders, &ILoggerOutputConfigLoader::AutogenerateCategories));
+            logger.SetAutogenerateCategories(
+                std::ranges::any_of(loaders, &ILoggerOutputConfigLoader::AutogenerateCategories));
         });
         if (const ConfigPtr config = loader->Load()) {
             Replace(config, nullptr);
             autogenerateCategories |= loader->AutogenerateCategories();
         }
     }
-    _logger.SetAutogenerateCategories(autogenerateCategories);
+    logger.SetAutogenerateCategories(autogenerateCategories);
 }
 
 void LoggerOutputInitializer::Unload() {
-    for (const ConfigPtr& config : std::exchange(_added, {})) _logger.RemoveConfig(*config);
-    _loaders.clear();
+    for (const ConfigPtr& config : std::exchange(added, {})) logger.RemoveConfig(*config);
+    loaders.clear();
 }
 
 void LoggerOutputInitializer::Replace(const ConfigPtr& newConfig, const ConfigPtr& oldConfig) {
     if (oldConfig) {
-        _logger.RemoveConfig(*oldConfig);
-        std::erase(_added, oldConfig);
+        logger.RemoveConfig(*oldConfig);
+        std::erase(added, oldConfig);
     }
     if (newConfig) {
-        _logger.AddConfig(newConfig);
-        _added.push_back(newConfig);
+        logger.AddConfig(newConfig);
+        added.push_back(newConfig);
     }
 }
 

@@ -23,7 +23,7 @@ public:
 /// Gives a logger what the loaders load, and keeps it up to date with their changes. Main thread only.
 class LoggerOutputInitializer : public Trackable {
 public:
-    explicit LoggerOutputInitializer(Logger& logger) : _logger(logger) {}
+    explicit LoggerOutputInitializer(Logger& logger) : logger(logger) {}
 
     void Load();
     /// Takes back what has been added.
@@ -34,9 +34,9 @@ private:
 
     void Replace(const ConfigPtr& newConfig, const ConfigPtr& oldConfig);
 
-    Logger& _logger;
-    std::vector<std::shared_ptr<ILoggerOutputConfigLoader>> _loaders;
-    std::vector<ConfigPtr> _added;
+    Logger& logger;
+    std::vector<std::shared_ptr<ILoggerOutputConfigLoader>> loaders;
+    std::vector<ConfigPtr> added;
 };
 
 }  // namespace Nembril
