@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr glm::ivec2 ClipSize{540, 960};
 /// The square video is the part of the clip that begins at this row.
-constexpr int SquareTop = 124;
+constexpr int SquareTop = 110;
 constexpr glm::ivec2 BannerSize{640, 100};
 constexpr float BannerScale = 1.5f;
 
