@@ -18,6 +18,7 @@ void Terrain::Describe(TypeBuilder<Terrain>& type) {
         .Field("props", &Terrain::_props)
         .Field("palette", &Terrain::_palette)
         .Field("margin", &Terrain::_margin)
+        .Field("farMargin", &Terrain::_farMargin)
         .Check([](const Terrain& self) { return self._map.UsesOnly(self.KnownSigns()); },
                "the map has a sign that no surface covers");
 }
@@ -41,10 +42,9 @@ void Terrain::Place(const TerrainPiece& piece) const {
 std::vector<ModelPart> Terrain::SceneryParts() const {
     std::vector<ModelPart> parts;
     RandomGenerator random;
-    const CellMap::Cell margin(_margin);
     const auto forEachCell = [&](auto visit) {
-        for (int y = -margin.y; y < _map.Size().y + margin.y; ++y) {
-            for (int x = -margin.x; x < _map.Size().x + margin.x; ++x) visit(CellMap::Cell(x, y));
+        for (int y = -_margin; y < _map.Size().y + _farMargin; ++y) {
+            for (int x = -_margin; x < _map.Size().x + _margin; ++x) visit(CellMap::Cell(x, y));
         }
     };
     // What lies on top is drawn first, which spares what it hides its shading.

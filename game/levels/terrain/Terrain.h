@@ -34,8 +34,9 @@ private:
     std::vector<TerrainSurface> _surfaces;
     std::vector<TerrainProp> _props;
     Palette _palette;
-    /// How many cells the scenery goes on to each side, and past each end.
-    Vec2 _margin{0.f};
+    /// How many cells the scenery goes on past the sides and the near end, and past the far end.
+    int _margin = 0;
+    int _farMargin = 0;
     std::optional<Model> _scenery;
 };
 
