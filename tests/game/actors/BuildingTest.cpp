@@ -12,7 +12,8 @@ class WallTest : public ActorTest {
 protected:
     /// A wall of 13 bricks with 5 health each, 6 metres ahead of the player.
     BuildableWall& Build(std::string_view settings = "") {
-        AddContent(fmt::format("Template TestWall: {{template: Wall, BuildableWall: {{{}}}}}", settings));
+        AddContent(
+            fmt::format("Template TestWall: {{template: Wall, BuildableWall: {{brickHealth: 5, {}}}}}", settings));
         wall = Spawn<BuildableWall>("TestWall", {0, 0, 6});
         wall->DestroyedEvent.Subscribe(wall, [this] { events += "destroyed "; });
         wall->RebuiltEvent.Subscribe(wall, [this] { events += "rebuilt "; });
@@ -163,8 +164,8 @@ TEST_F(BuildingTest, TheTowerWarnsForAWhileAfterEachHitAndKeepsItsWoundsWhenItGr
     RunFor(2);
     EXPECT_TRUE(isWarning());
     RunFor(1);
-    tower->SetNewMaxHealth(150);
-    EXPECT_EQ(tower->Hp(), 130);
+    tower->SetNewMaxHealth(1000);
+    EXPECT_EQ(tower->Hp(), 980);
     EXPECT_FALSE(isWarning());
 
     tower->GiveBrick(Spawn<Brick>("Brick", {9, 0, 9}));
