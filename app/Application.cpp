@@ -3,6 +3,7 @@
 #include "assets/AssetsTypes.h"
 #include "crosspromo/CrossPromo.h"
 #include "desktop/Phone.h"
+#include "engine/content/Content.h"
 #include "foundation/FoundationTypes.h"
 #include "framework/Framework.h"
 #include "game/GameTypes.h"
@@ -34,6 +35,9 @@ void RegisterTypes() {
 
 Application::Application(ApplicationOptions options)
     : _options(std::move(options)), _runtime(RuntimeOptionsFor(_options)) {
+    if (std::ranges::count(Engine::Content::Names("Scene"), _options.firstScene) == 0) {
+        throw Engine::StartupError(fmt::format("There is no Scene '{}'", _options.firstScene));
+    }
     Desktop::Phone::PlugIn(Desktop::DeviceProfile::Load(_options.deviceFile));
     Nembril::InstallFramework(_runtime);
     Nembril::InstallPrivacy(_runtime);
