@@ -3,6 +3,7 @@
 #include "assets/requests/AssetRequest.h"
 #include "framework/Core.h"
 #include "framework/modules/IAssetsService.h"
+#include "framework/reflection/FormerlyKnownAsAttribute.h"
 
 namespace Nembril::Assets {
 
@@ -51,7 +52,7 @@ AssetsResourceVariant& AssetsResource::GetVariant(std::string_view variantIdenti
 }
 
 void AssetsConfigNode::Describe(TypeBuilder<AssetsConfigNode>& type) {
-    type.FormerName("Nembril.Assets.AssetsConfig")
+    type.Attribute(FormerlyKnownAsAttribute{"Nembril.Assets.AssetsConfig"})
         .Field("timeout", &AssetsConfigNode::timeout)
         .Field("temporaryResourcesRetention", &AssetsConfigNode::temporaryResourcesRetention)
         .Field("serverConfig", &AssetsConfigNode::serverConfig)

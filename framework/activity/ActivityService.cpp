@@ -88,14 +88,14 @@ void ActivityService::Enter(Callback callback, bool withTransition) {
     if (entered.Value() > 1) {
         Log::InfoFormat("Activity was already entered. Raising entered state to '{0}'", entered.Value());
         if (isEntering) {
-            enterCallbacks.push_back(std::move(callback));
+            enterCallback.push_back(std::move(callback));
         } else if (callback) {
             callback(true);
         }
         return;
     }
     isEntering = true;
-    enterCallbacks.push_back(std::move(callback));
+    enterCallback.push_back(std::move(callback));
     if (Core::States()) {
         EnterActivityState();
     } else {
@@ -105,7 +105,7 @@ void ActivityService::Enter(Callback callback, bool withTransition) {
 
 void ActivityService::Exit(Callback callback, bool withTransition) {
     Log::Info("Activity Exit");
-    exitCallbacks.push_back(std::move(callback));
+    exitCallback.push_back(std::move(callback));
     entered.Release();
     if (entered.IsLocked()) {
         Log::InfoFormat("Activity entered state released. Current entered state is '{0}'", entered.Value());
@@ -233,12 +233,12 @@ void ActivityService::ShowAndFinishEntering(Action fail) {
 void ActivityService::FinishEntering(bool result) {
     isEntering = false;
     Log::InfoFormat("Activity finish entering with result '{0}'", result);
-    CallAll(enterCallbacks, result);
+    CallAll(enterCallback, result);
 }
 
 void ActivityService::CallExitCallback(bool result) {
     Log::InfoFormat("Activity call exit callback with result '{0}'", result);
-    CallAll(exitCallbacks, result);
+    CallAll(exitCallback, result);
 }
 
 Action ActivityService::WhileAlive(Action action) const {

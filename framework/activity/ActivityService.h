@@ -54,8 +54,8 @@ private:
     Subscription stateExited;
     Ref<IState> activityState;
     Semaphore entered;
-    std::vector<Callback> enterCallbacks;
-    std::vector<Callback> exitCallbacks;
+    std::vector<Callback> enterCallback;
+    std::vector<Callback> exitCallback;
     bool enterWithTransition = true;
     bool lastExitStateWithTransition = true;
     bool isEntering = false;

@@ -10,7 +10,7 @@ class IActivityService : public virtual ICoreService {
 public:
     using Callback = std::function<void(bool succeeded)>;
     static void Describe(TypeBuilder<IActivityService>& type) {
-        DescribeFacadeService(type, "activityModuleType", "Nembril.ActivityService");
+        DescribeFacadeService(type, "servicesFacade/servicesConfig/activityModuleType", "Nembril.ActivityService");
     }
 
     virtual bool IsEntered() const = 0;

@@ -55,6 +55,22 @@ public:
     /// Forgets the objects made from subtrees, but not the default ones.
     void ClearWeakReferences() { deserializedObjectsReferences.clear(); }
 
+    // The former names.
+    template <class T>
+    std::shared_ptr<T> GetDeserializedContainer(std::string_view key) {
+        return GetDeserializedPropertyTree<T>(key);
+    }
+    Instance GetDeserializedContainer(const TypeInfo& type, std::string_view key) {
+        return GetDeserializedPropertyTree(type, key);
+    }
+    template <class T>
+    std::shared_ptr<T> DeserializeContainer(const PropertyTreePtr& tree) {
+        return DeserializePropertyTree<T>(tree);
+    }
+    Instance DeserializeContainer(const PropertyTreePtr& tree, const TypeInfo& type) {
+        return DeserializePropertyTree(tree, type);
+    }
+
 private:
     struct WeakInstance {
         Instance Lock() const { return {data.lock(), type}; }

@@ -49,6 +49,9 @@ public:
     virtual bool Validate() { return false; }
     virtual void OnOwnerContainerUpdated() {}
 
+    /// Never raised: `UpdatedExternally` has taken its place.
+    Event<> ContainerUpdated;
+
     bool useThisConfig = true;
     bool isUpToDateWithConfig = true;
     GoogleSheetsCache googleSheetsCache;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/Preferences.h"
+#include "framework/config/ConfigHash.h"
 #include "framework/json/Json.h"
 #include "framework/utilities/CryptographyUtility.h"
 
@@ -106,7 +107,12 @@ std::shared_ptr<Config> LoadConfigFromText(const std::optional<std::string>& tex
 
 std::optional<std::string> LoadConfigText(bool checkStreamingAssets) {
     if (checkStreamingAssets) {
-        if (auto text = FileUtility::ReadTextFile(RelativeConfigPath, TargetDirectory::StreamingAssets)) return text;
+        try {
+            auto text = FileUtility::ReadTextFile(RelativeConfigPath, TargetDirectory::StreamingAssets);
+            if (text) return text;
+        } catch (const std::filesystem::filesystem_error& unreadable) {
+            Log::Warning(unreadable);
+        }
     }
     auto text = Content::LoadTextResource(RelativeConfigPath.substr(0, RelativeConfigPath.rfind('.')));
     if (!text || text->empty()) {
@@ -118,7 +124,7 @@ std::optional<std::string> LoadConfigText(bool checkStreamingAssets) {
 }
 
 std::string GetConfigHash() {
-    return Content::LoadTextResource("Core/BuildDefines/configHash").value_or("").substr(0, 32);
+    return std::string(Data::Config::ConfigHash::HashValue);
 }
 
 std::string GetChecksum(std::string_view data) {

@@ -23,12 +23,16 @@ std::shared_ptr<Config> LoadConfigFromFile();
 std::shared_ptr<Config> LoadConfigFromText(const std::optional<std::string>& text);
 std::optional<std::string> LoadConfigText(bool checkStreamingAssets = false);
 
-/// The digest of the packaged configuration as the build saw it; empty when the build left none.
+/// The digest of the packaged configuration as the build saw it.
 std::string GetConfigHash();
 std::string GetChecksum(std::string_view data);
 bool ValidateHash(std::string_view text);
 /// Whether the packaged text matched the build's digest when it was last loaded.
 bool IsConfigFileUnchanged();
+/// The former name.
+inline bool IsHashValid() {
+    return IsConfigFileUnchanged();
+}
 
 /// Changes the running configuration. What only the saved patch had changed returns to its packaged value.
 void ApplyPatch(std::string_view patchText, bool permanent);

@@ -17,7 +17,7 @@ void Apply(Value target, const PropertyTree::Child& change) {
         } else {
             JsonDeserializer::SetSerializedValue(target, change.property->Value(), change.key);
         }
-    } else if (const Value held = target.type->held ? target.type->held(target.data) : target) {
+    } else if (const Value held = ReflectionUtility::HeldValue(target)) {
         UpdateInPlace(held, **change.tree);
     } else {
         JsonDeserializer::DeserializeInto(target, *change.tree);

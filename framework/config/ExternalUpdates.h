@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/properties/PropertyTree.h"
+#include "framework/reflection/FormerlyKnownAsAttribute.h"
 
 namespace Nembril {
 
@@ -9,7 +10,7 @@ namespace Nembril {
 class IExternalUpdateController {
 public:
     static void Describe(TypeBuilder<IExternalUpdateController>& type) {
-        type.Interface().FormerName("Nembril.Data.IExternalUpdateController");
+        type.Interface().Attribute(FormerlyKnownAsAttribute{"Nembril.Data.IExternalUpdateController"});
     }
 
     virtual ~IExternalUpdateController() = default;
@@ -20,7 +21,7 @@ public:
 class IExternalUpdateNotifier {
 public:
     static void Describe(TypeBuilder<IExternalUpdateNotifier>& type) {
-        type.Interface().FormerName("Nembril.Data.IExternalUpdateNotifier");
+        type.Interface().Attribute(FormerlyKnownAsAttribute{"Nembril.Data.IExternalUpdateNotifier"});
     }
 
     virtual ~IExternalUpdateNotifier() = default;

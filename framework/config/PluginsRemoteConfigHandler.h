@@ -6,7 +6,8 @@
 namespace Nembril {
 
 struct PluginsRemoteHandlerConfig : ConfigNode {
-    static constexpr std::string_view ConfigKey = "PluginsRemoteHandlerConfig";
+    static constexpr std::string_view DefaultConfigKey = "PluginsRemoteHandlerConfig";
+    static constexpr std::string_view ConfigKey = DefaultConfigKey;
     static constexpr std::string_view DefaultNodeFileName = "Plugins Remote Handler Config Node";
     static void Describe(TypeBuilder<PluginsRemoteHandlerConfig>& type);
     std::string_view Key() const override { return ConfigKey; }

@@ -24,6 +24,7 @@ struct ServicesConfig {
 /// How the framework starts.
 struct ServicesFacadeConfigNode : ConfigNode {
     static constexpr std::string_view ConfigKey = "servicesFacade";
+    static constexpr std::string_view CoreServicesConfigPath = "servicesFacade/servicesConfig";
     static constexpr std::string_view DefaultFileName = "Services Facade Config Node";
     static void Describe(TypeBuilder<ServicesFacadeConfigNode>& type);
     std::string_view Key() const override { return ConfigKey; }

@@ -7,6 +7,7 @@
 #include "engine/core/MainThread.h"
 #include "framework/app/Application.h"
 #include "framework/log/Log.h"
+#include "platform/text/Unicode.h"
 
 namespace Nembril {
 
@@ -102,11 +103,10 @@ std::optional<std::string> ReadBinaryFile(std::string_view relativePath, TargetD
 }
 
 std::optional<std::string> ReadTextFile(std::string_view relativePath, TargetDirectory directory) {
-    constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
-    auto text = ReadBinaryFile(relativePath, directory);
-    if (text && text->starts_with(byteOrderMark)) text->erase(0, byteOrderMark.size());
-    if (text && directory == TargetDirectory::StreamingAssets) return WithPlainLineEnds(*text);
-    return text;
+    const auto bytes = ReadBinaryFile(relativePath, directory);
+    if (!bytes) return std::nullopt;
+    const std::string text = ::Platform::Unicode::DecodeText(*bytes);
+    return directory == TargetDirectory::StreamingAssets ? WithPlainLineEnds(text) : text;
 }
 
 bool WriteBinaryFile(std::string_view relativePath, std::string_view data, TargetDirectory directory) {

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/log/Log.h"
 #include "framework/log/config/LoggerConfiguratorService.h"
+#include "framework/reflection/FormerlyKnownAsAttribute.h"
 #include "framework/threads/ThreadUtility.h"
 
 namespace Nembril {
@@ -32,7 +33,7 @@ void HostComponent::OnUpdate() {
 }
 
 void HostObjectService::Describe(TypeBuilder<HostObjectService>& type) {
-    type.FormerName("Nembril.HostComponentService")
+    type.Attribute(FormerlyKnownAsAttribute{"Nembril.HostComponentService"})
         .Base<IHostObjectService>()
         .Attribute(RequiredServicesAttribute{})
         .Attribute(InitializeAfterServicesAttribute::Of<ILoggerConfiguratorService>());

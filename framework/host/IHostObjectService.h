@@ -10,7 +10,7 @@ class IHostObjectService : public virtual ICoreService {
 public:
     using InvocationId = std::uint64_t;
     static void Describe(TypeBuilder<IHostObjectService>& type) {
-        DescribeFacadeService(type, "hostObjectServiceType", "Nembril.HostObjectService");
+        DescribeFacadeService(type, "servicesFacade/servicesConfig/hostObjectServiceType", "Nembril.HostObjectService");
     }
 
     // These throw `DeadReferenceError` until the service has started.

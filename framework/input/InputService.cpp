@@ -16,7 +16,7 @@ void InputConfig::Describe(TypeBuilder<InputConfig>& type) {
 }
 
 void IInputService::Describe(TypeBuilder<IInputService>& type) {
-    DescribeFacadeService(type, "inputServiceType", ServiceName);
+    DescribeFacadeService(type, "servicesFacade/servicesConfig/inputServiceType", ServiceName);
 }
 
 void InputService::Describe(TypeBuilder<InputService>& type) {

@@ -7,8 +7,8 @@
 ///
 ///     struct Score {
 ///         static void Describe(TypeBuilder<Score>& type) {
-///             type.Field("name", &Score::name).Field("bestTime", &Score::bestTime,
-///             SerializeToJsonAsAttribute{"best"});
+///             type.Field("name", &Score::name)
+///                 .Field("bestTime", &Score::bestTime, SerializeToJsonAsAttribute{"best"});
 ///         }
 ///         std::string name;
 ///         std::optional<float> bestTime;  // May be null.

@@ -44,9 +44,9 @@ private:
         } else if (auto* custom = target.As<ICustomJsonSerialization>()) {
             custom->Deserialize(*tree);
         } else if (ReflectionUtility::IsListOrArray(type)) {
-            FillList(target, *tree);
+            DeserializeArrayFromPropertyTree(target, *tree);
         } else if (ReflectionUtility::IsDictionary(type)) {
-            FillDictionary(target, *tree);
+            DeserializeDictionaryFromPropertyTree(target, *tree);
         } else {
             FillObject(target, *tree);
         }
@@ -60,7 +60,7 @@ private:
         }
     }
 
-    void FillList(Value list, const PropertyTree& tree) {
+    void DeserializeArrayFromPropertyTree(Value list, const PropertyTree& tree) {
         const auto children = tree.Children();
         if (list.type->resize) list.type->resize(list.data, children.size());
         const std::size_t count = std::min(children.size(), list.type->size(list.data));
@@ -69,7 +69,7 @@ private:
         }
     }
 
-    void FillDictionary(Value map, const PropertyTree& tree) {
+    void DeserializeDictionaryFromPropertyTree(Value map, const PropertyTree& tree) {
         for (const auto& child : tree.Children()) {
             const Instance key = map.type->key().Create();
             SetSerializedValue(key.View(), std::string(child.key), "key");
@@ -131,11 +131,13 @@ void DeserializeInto(Value target, const PropertyTreePtr& tree) {
 
 void SetSerializedValue(Value target, const std::string& text, std::string_view name, JsonObjectType kind) {
     const TypeInfo& type = *target.type;
+    // A leaf keeps its kind when a patch changes its text.
+    const bool isNull = kind == JsonObjectType::Null && text == "null";
     if (JsonScalars::IsPlain(type)) {
         if (JsonScalars::TryParse(target, text)) return;
         Log::ErrorFormat("Can't parse and match type for field: {0} with value '{1}'", name, text);
         SetDefault(target);
-    } else if (kind == JsonObjectType::Null || kind == JsonObjectType::Object || kind == JsonObjectType::Array) {
+    } else if (isNull || kind == JsonObjectType::Object || kind == JsonObjectType::Array) {
         SetDefault(target);
     } else if (type.kind == TypeKind::Optional) {
         SetSerializedValue(type.emplace(target.data), text, name, kind);

@@ -8,11 +8,34 @@
 namespace Nembril::JsonParser {
 namespace {
 
+/// Makes the leaves of one text in blocks, which spares an allocation for each. A block lasts as long as any leaf in
+/// it.
+class LeafBlocks {
+public:
+    PropertyPtr Make(std::string&& text, JsonObjectType kind) {
+        if (!block || block->size() == block->capacity()) {
+            block = std::make_shared<std::vector<JsonProperty>>();
+            block->reserve(LeavesPerBlock);
+        }
+        return {block, &block->emplace_back(std::move(text), kind)};
+    }
+
+private:
+    static constexpr std::size_t LeavesPerBlock = 32;
+
+    std::shared_ptr<std::vector<JsonProperty>> block;
+};
+
 /// Reads the members of one object or array. All levels share one scanner, so no character is read twice.
 class LevelReader {
 public:
-    LevelReader(JsonScanner& scanner, bool isArray, int depth)
-        : scanner(scanner), depth(depth), isArray(isArray), expectsValue(isArray), key(isArray ? "0" : "") {}
+    LevelReader(JsonScanner& scanner, LeafBlocks& leaves, bool isArray, int depth)
+        : scanner(scanner),
+          leaves(leaves),
+          depth(depth),
+          isArray(isArray),
+          expectsValue(isArray),
+          key(isArray ? "0" : "") {}
 
     PropertyTreePtr Read() {
         for (bool isFirst = true; scanner.SkipWhiteSpace(); isFirst = false) {
@@ -34,7 +57,8 @@ public:
             } else if (character == '"') {
                 ReadQuoted();
             } else if (character == ':' && token != Token::Bare) {
-                if (key.empty()) scanner.Fail("Read a ':' character, but there is no key before it.");
+                if (key.empty())
+                    scanner.Fail("JSON error at '{0}' '{1}': Read a ':' character, but there is no key before it.");
                 expectsValue = true;
                 scanner.Skip();
             } else {
@@ -48,9 +72,10 @@ private:
     enum class Token { None, Bare, Quoted };
 
     PropertyTreePtr ReadNested(bool opensArray) {
-        if (depth >= MaximumDepth) scanner.Fail(Format("Nesting is deeper than {0} levels.", MaximumDepth));
+        if (depth >= MaximumDepth)
+            scanner.Fail("JSON error at '{0}' '{2}': Nesting is deeper than {1} levels.", MaximumDepth);
         scanner.Skip();
-        return LevelReader(scanner, opensArray, depth + 1).Read();
+        return LevelReader(scanner, leaves, opensArray, depth + 1).Read();
     }
 
     void ReadComma() {
@@ -66,7 +91,9 @@ private:
             return;
         }
         if (token == Token::Bare) {
-            scanner.Fail("Read a '\"' character, but currently parsing unenquoted value, this is not allowed!");
+            scanner.Fail(
+                "JSON error at '{0}' '{1}': Read a '\"' character, but currently parsing unenquoted value, this is not "
+                "allowed!");
         }
         text = scanner.ReadString();
         token = Token::Quoted;
@@ -75,9 +102,9 @@ private:
     void ReadBare() {
         if (!expectsValue) {
             scanner.Fail(
-                Format("Read a '{0}' character, but because currently not parsing neither key, nor value, "
-                       "this is not allowed.",
-                       scanner.PeekCharacter()));
+                "JSON error at '{0}' '{2}': Read a '{1}' character, but because currently not parsing neither key, nor "
+                "value, this is not allowed.",
+                scanner.PeekCharacter());
         }
         std::string word = scanner.ReadWord();
         if (token != Token::None) return;  // Words after the value are dropped.
@@ -86,14 +113,14 @@ private:
     }
 
     void CompleteValue() {
-        if (token == Token::None) scanner.Fail("A value is missing.");
+        if (token == Token::None) scanner.Fail("JSON error at '{0}' '{1}': A value is missing.");
         const auto kind = token == Token::Quoted ? JsonObjectType::String : JsonUtility::KindOfLiteral(text);
         if (token == Token::Bare && kind == JsonObjectType::String) {
             Log::ErrorFormat(
                 "The value {0} is not a proper unescaped value in JSON. This will throw exceptions in future updates",
                 text);
         }
-        AddMember([&] { tree->AddProperty(key, std::make_shared<JsonProperty>(std::move(text), kind)); });
+        AddMember([&] { tree->AddProperty(key, leaves.Make(std::move(text), kind)); });
     }
 
     template <class Add>
@@ -109,6 +136,7 @@ private:
     }
 
     JsonScanner& scanner;
+    LeafBlocks& leaves;
     PropertyTreePtr tree = std::make_shared<PropertyTree>();
     int depth;
     bool isArray;
@@ -123,8 +151,9 @@ private:
 
 PropertyTreePtr ParseJsonToPropertyTree(std::string_view json, std::size_t start, std::size_t& end) {
     JsonScanner scanner(json, start);
+    LeafBlocks leaves;
     const bool isArray = start > 0 && start <= json.size() && json[start - 1] == '[';
-    PropertyTreePtr tree = LevelReader(scanner, isArray, 0).Read();
+    PropertyTreePtr tree = LevelReader(scanner, leaves, isArray, 0).Read();
     end = scanner.ClosingBracket().value_or(start);
     return tree;
 }

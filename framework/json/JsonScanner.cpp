@@ -1,7 +1,6 @@
 #include "framework/json/JsonScanner.h"
 
 #include "engine/core/Text.h"
-#include "framework/json/JsonProperty.h"
 #include "platform/text/Unicode.h"
 
 namespace Nembril {
@@ -45,7 +44,7 @@ std::string JsonScanner::ReadString() {
 }
 
 std::string JsonScanner::ReadWord() {
-    if (Peek() == '\\') Fail("Read a backslash outside a key or a value.");
+    if (Peek() == '\\') Fail("JSON error at '{0}' '{1}': Read a backslash outside a key or a value.");
     std::string token;
     while (position < text.size() && WhiteSpaceLength() == 0) {
         switch (const char character = Peek()) {
@@ -111,19 +110,23 @@ char32_t JsonScanner::ReadCodeUnit() {
     return unit;
 }
 
-void JsonScanner::Fail(std::string_view complaint) const {
-    constexpr std::size_t lead = 10;
-    constexpr std::size_t snippetLength = 30;
+std::size_t JsonScanner::Place() const {
     std::size_t place = 0;
     for (std::size_t i = 0; i < position; i = Next(i)) place += Utf16Length(text[i]);
+    return place;
+}
 
+std::string JsonScanner::Snippet() const {
+    constexpr std::size_t lead = 10;
+    constexpr std::size_t snippetLength = 30;
+    const std::size_t place = Place();
     const std::size_t from = place - std::min(place, lead);
     std::string snippet;
     for (std::size_t i = 0, unit = 0; i < text.size() && unit < from + snippetLength; i = Next(i)) {
         if (unit >= from) snippet += text.substr(i, Next(i) - i);
         unit += Utf16Length(text[i]);
     }
-    throw InvalidJsonFormatException(Format("JSON error at '{0}' '{1}': {2}", place, snippet, complaint));
+    return snippet;
 }
 
 std::size_t JsonScanner::WideWhiteSpaceLength() const {

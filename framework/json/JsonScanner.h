@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/json/JsonProperty.h"
+
 namespace Nembril {
 
 /// A place in a JSON text that only moves forward, and the reading of single tokens there. Its errors count places
@@ -35,8 +37,11 @@ public:
     /// Reads a value without quotes, of at least one byte.
     std::string ReadWord();
 
-    /// Throws `InvalidJsonFormatException` with the place and the text around it.
-    [[noreturn]] void Fail(std::string_view complaint) const;
+    /// Throws `InvalidJsonFormatException`. The format gets the place, the details, and then the text around the place.
+    template <class... Details>
+    [[noreturn]] void Fail(std::string_view format, const Details&... details) const {
+        throw InvalidJsonFormatException(Format(format, Place(), details..., Snippet()));
+    }
 
 private:
     std::size_t WhiteSpaceLength() const {
@@ -45,6 +50,8 @@ private:
         return byte == ' ' || (byte >= '\t' && byte <= '\r') ? 1 : 0;
     }
     std::size_t WideWhiteSpaceLength() const;
+    std::size_t Place() const;
+    std::string Snippet() const;
     std::size_t Next(std::size_t from) const;
     void ReadEscape(std::string& token);
     char32_t ReadCodeUnit();

@@ -36,7 +36,7 @@ const std::string& LocalizedText::Value() {
 
 std::vector<std::string> LocalizedText::Parameters() const {
     std::vector<std::string> values;
-    for (const LocalizedEntry& parameter : localizedTextParams) values.push_back(parameter.GetTranslatedString());
+    for (const LocalizedEntry& parameter : localizedTextParams) values.push_back(parameter.Value());
     return values;
 }
 

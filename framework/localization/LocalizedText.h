@@ -16,6 +16,7 @@ struct LocalizedEntry {
     const std::string& Untranslated() const { return isValueLocalizedStringKey ? localizedStringKey : rawString; }
     /// Without a localization service a key stands for itself. A key that the service does not know gives nothing.
     std::string GetTranslatedString() const;
+    std::string Value() const { return GetTranslatedString(); }
 
     bool isValueLocalizedStringKey = true;
     std::string localizedStringKey;

@@ -14,7 +14,7 @@ using DataConflictDelegate = std::function<void(
 class IDataService : public virtual ICoreService {
 public:
     static void Describe(TypeBuilder<IDataService>& type) {
-        DescribeFacadeService(type, "dataServiceType", "Nembril.Data.DataService");
+        DescribeFacadeService(type, "servicesFacade/servicesConfig/dataServiceType", "Nembril.Data.DataService");
     }
 
     /// What is set on the property is stored under the key. Throws `std::bad_cast` when that holds another type.

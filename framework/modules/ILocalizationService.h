@@ -8,7 +8,8 @@ namespace Nembril {
 class ILocalizationService : public virtual ICoreService {
 public:
     static void Describe(TypeBuilder<ILocalizationService>& type) {
-        DescribeFacadeService(type, "localizationServiceType", "Nembril.Localization.LocalizationService");
+        DescribeFacadeService(type, "servicesFacade/servicesConfig/localizationServiceType",
+                              "Nembril.Localization.LocalizationService");
     }
 
     virtual std::optional<std::string> TryGetString(std::string_view key) const = 0;

@@ -27,8 +27,8 @@ public:
 class IPluginsService : public virtual ICoreService {
 public:
     static void Describe(TypeBuilder<IPluginsService>& type) {
-        DescribeFacadeService(type, "pluginsServiceType", "Nembril.TestPlugins.TestPluginsService",
-                              StartFailure::IsTolerated);
+        DescribeFacadeService(type, "servicesFacade/servicesConfig/pluginsServiceType",
+                              "Nembril.TestPlugins.TestPluginsService", StartFailure::IsTolerated);
     }
 
     /// The plugins may be ready later than the service is; `Initialized` tells when.
@@ -40,10 +40,27 @@ public:
     Event<> Initialized;
 };
 
-struct FacebookAccessToken {
+class FacebookAccessToken {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    FacebookAccessToken() = default;
+    FacebookAccessToken(std::string tokenString, std::string userId, TimePoint expirationTime,
+                        std::vector<std::string> permissions)
+        : tokenString(std::move(tokenString)),
+          userId(std::move(userId)),
+          expirationTime(expirationTime),
+          permissions(std::move(permissions)) {}
+
+    const std::string& TokenString() const { return tokenString; }
+    const std::string& UserId() const { return userId; }
+    TimePoint ExpirationTime() const { return expirationTime; }
+    const std::vector<std::string>& Permissions() const { return permissions; }
+
+private:
     std::string tokenString;
     std::string userId;
-    std::chrono::system_clock::time_point expirationTime;
+    TimePoint expirationTime;
     std::vector<std::string> permissions;
 };
 

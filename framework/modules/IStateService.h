@@ -19,7 +19,7 @@ using StateSwitchAction = Event<IState*, IState*>;
 class IStateService : public virtual ICoreService {
 public:
     static void Describe(TypeBuilder<IStateService>& type) {
-        DescribeFacadeService(type, "stateServiceType", "Nembril.States.StateService");
+        DescribeFacadeService(type, "servicesFacade/servicesConfig/stateServiceType", "Nembril.States.StateService");
     }
 
     virtual bool IsStarted() const = 0;

@@ -38,7 +38,7 @@ public:
 class IUIService : public virtual ICoreService {
 public:
     static void Describe(TypeBuilder<IUIService>& type) {
-        DescribeFacadeService(type, "uiModuleType", "Nembril.UI.UIService");
+        DescribeFacadeService(type, "servicesFacade/servicesConfig/uiModuleType", "Nembril.UI.UIService");
     }
 
     template <class T>

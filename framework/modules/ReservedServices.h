@@ -9,28 +9,29 @@ namespace Nembril {
 class IAdvertsService : public virtual ICoreService {
 public:
     static void Describe(TypeBuilder<IAdvertsService>& type) {
-        DescribeFacadeService(type, "advertsServiceType", "Nembril.Advertisements.AdvertsService");
+        DescribeFacadeService(type, "servicesFacade/servicesConfig/advertsServiceType",
+                              "Nembril.Advertisements.AdvertsService");
     }
 };
 
 class IAudioService : public virtual ICoreService {
 public:
     static void Describe(TypeBuilder<IAudioService>& type) {
-        DescribeFacadeService(type, "audioServiceType", "Nembril.Audio.AudioService");
+        DescribeFacadeService(type, "servicesFacade/servicesConfig/audioServiceType", "Nembril.Audio.AudioService");
     }
 };
 
 class IDateTimeProviderService : public virtual ICoreService {
 public:
     static void Describe(TypeBuilder<IDateTimeProviderService>& type) {
-        DescribeFacadeService(type, "dateTimeServiceType", "", StartFailure::IsTolerated);
+        DescribeFacadeService(type, "servicesFacade/servicesConfig/dateTimeServiceType", "", StartFailure::IsTolerated);
     }
 };
 
 class IStoreService : public virtual ICoreService {
 public:
     static void Describe(TypeBuilder<IStoreService>& type) {
-        DescribeFacadeService(type, "storeServiceType", "Nembril.Store.StoreService");
+        DescribeFacadeService(type, "servicesFacade/servicesConfig/storeServiceType", "Nembril.Store.StoreService");
     }
 };
 

@@ -30,6 +30,10 @@ public:
     /// False, with nothing changed, when the key is taken.
     bool Add(std::string_view key, T value) {
         if (Find(key)) return false;
+        // A document has thousands of small maps, where doubling would leave much room unused.
+        if (entries.size() < LargestUnindexed && entries.size() == entries.capacity()) {
+            entries.reserve(entries.size() + 2);
+        }
         entries.emplace_back(key, std::move(value));
         if (entries.size() * 2 > slots.size()) {
             Reindex();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "framework/log/Log.h"
+#include "framework/reflection/FormerlyKnownAsAttribute.h"
 #include "framework/utilities/Exceptions.h"
 
 namespace Nembril {
@@ -25,7 +26,8 @@ std::optional<PathStep> SplitPath(std::string_view path) {
 }  // namespace
 
 void PropertyTree::Describe(TypeBuilder<PropertyTree>& type) {
-    type.FormerName("Nembril.Data.PropertyTree").FormerName("Nembril.Data.Container");
+    type.Attribute(FormerlyKnownAsAttribute{"Nembril.Data.PropertyTree"})
+        .Attribute(FormerlyKnownAsAttribute{"Nembril.Data.Container"});
 }
 
 std::vector<PropertyTree::Child> PropertyTree::Children() const {

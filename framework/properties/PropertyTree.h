@@ -2,6 +2,7 @@
 
 #include "framework/properties/OrderedMap.h"
 #include "framework/properties/SmartProperty.h"
+#include "framework/utilities/NotSupportedError.h"
 
 namespace Nembril {
 
@@ -62,6 +63,13 @@ public:
     /// Merges the patch in, whose new children become this tree's too. A patch deletes no leaf, and a subtree only by
     /// replacing it with "null". A node's leaves announce their changes when all of that node has been merged.
     virtual void Update(const PropertyTree& patch);
+
+    // The former view of the subtrees.
+    const OrderedMap<PropertyTreePtr>& Containers() const { throw NotSupportedError(); }
+    bool ContainsContainerKey(std::string_view) const { throw NotSupportedError(); }
+    PropertyTreePtr GetContainer(std::string_view) const { throw NotSupportedError(); }
+    void AddContainer(std::string_view, const PropertyTreePtr&) { throw NotSupportedError(); }
+    bool RemoveContainer(std::string_view) { throw NotSupportedError(); }
 
     Event<> ObjectChanged;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/reflection/FormerlyKnownAsAttribute.h"
 #include "framework/reflection/TypeNames.h"
 #include "framework/text/Format.h"
 
@@ -9,7 +10,7 @@ namespace Nembril {
 class ISmartProperty {
 public:
     static void Describe(TypeBuilder<ISmartProperty>& type) {
-        type.Interface().FormerName("Nembril.Data.ISmartProperty");
+        type.Interface().Attribute(FormerlyKnownAsAttribute{"Nembril.Data.ISmartProperty"});
     }
 
     virtual ~ISmartProperty() = default;
@@ -43,8 +44,8 @@ protected:
 struct SmartPropertyDefinition {
     static void Describe(TypeBuilder<SmartPropertyDefinition>& type) {
         type.Name("Nembril.SmartProperty`1")
-            .FormerName("Nembril.SmartProperty, GameScripts")
-            .FormerName("Nembril.SmartProperty, Core")
+            .Attribute(FormerlyKnownAsAttribute{"Nembril.SmartProperty, GameScripts"})
+            .Attribute(FormerlyKnownAsAttribute{"Nembril.SmartProperty, Core"})
             .Abstract();
     }
 };
@@ -55,7 +56,7 @@ template <class T>
 class SmartProperty : public ISmartProperty, public IReadonlySmartProperty<T> {
 public:
     static void Describe(TypeBuilder<SmartProperty>& type) {
-        type.Name(TypeNames::GenericName(TypeOf<SmartPropertyDefinition>().name, {&TypeOf<T>()}))
+        type.Name(TypeNames::CreateGenericTypeName(TypeOf<SmartPropertyDefinition>().name, {&TypeOf<T>()}))
             .template Base<ISmartProperty>()
             .Field("storedValue", &SmartProperty::storedValue);
     }

@@ -3,8 +3,8 @@
 namespace Nembril::ReflectionUtility {
 
 std::vector<std::string>& IgnoredAssemblies() {
-    static std::vector<std::string> modules;
-    return modules;
+    static std::vector<std::string> ignoredAssemblies;
+    return ignoredAssemblies;
 }
 
 std::vector<const TypeInfo*> GetAllTypes() {

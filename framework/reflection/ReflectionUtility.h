@@ -24,7 +24,7 @@ struct InheritanceFilter {
 };
 
 /// The service layer's door to the registered types (`Engine::Types`): by name, by former name and by base. A type is
-/// found here once its folder has registered it, and names its former names with `TypeBuilder::FormerName`.
+/// found here once its folder has registered it, and names its former names with `FormerlyKnownAsAttribute`.
 /// Any thread may look things up.
 namespace ReflectionUtility {
 
@@ -35,6 +35,7 @@ std::vector<const TypeInfo*> GetAllTypes();
 
 /// By full or qualified name; null when there is no such type.
 const TypeInfo* GetType(std::string_view name);
+bool TryGetType(std::string_view name, const TypeInfo*& type);
 const TypeInfo* GetTypeIncludingFormerNames(std::string_view name);
 /// Removes the version, culture and public-key-token parts.
 std::string StripAssemblyFullyQualifiedTypeName(std::string_view name);
@@ -72,6 +73,10 @@ inline bool IsNullable(const TypeInfo& type) {
 }
 /// What an optional or a shared pointer is declared to hold; any other type itself.
 const TypeInfo& HeldType(const TypeInfo& type);
+/// What an optional or a shared pointer holds, which is empty for null; any other value itself.
+inline Value HeldValue(Value value) {
+    return IsNullable(*value.type) ? value.type->held(value.data) : value;
+}
 /// Throws `std::invalid_argument` for what is neither list nor array.
 const TypeInfo& GetArrayTypeElementType(const TypeInfo& type);
 

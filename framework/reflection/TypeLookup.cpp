@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "framework/log/Log.h"
+#include "framework/reflection/FormerlyKnownAsAttribute.h"
 #include "framework/reflection/ReflectionUtility.h"
 #include "framework/utilities/Exceptions.h"
 
@@ -46,7 +47,7 @@ std::optional<std::string> TryMappingGenericType(std::string_view bareName, std:
             return std::nullopt;
         }
     }
-    return TypeNames::GenericName(Format("{0}`{1}", bareName, arguments.size()), arguments);
+    return TypeNames::CreateGenericTypeName(Format("{0}`{1}", bareName, arguments.size()), arguments);
 }
 
 std::string WithModule(std::string_view name, std::string_view module) {
@@ -90,9 +91,14 @@ const TypeInfo* GetType(std::string_view name) {
     return isVisible ? type : nullptr;
 }
 
+bool TryGetType(std::string_view name, const TypeInfo*& type) {
+    type = GetType(name);
+    return type != nullptr;
+}
+
 const TypeInfo* GetTypeIncludingFormerNames(std::string_view name) {
     if (name.empty() || name.size() > LongestTypeName) return nullptr;
-    if (const TypeInfo* type = GetType(name)) return type;
+    if (const TypeInfo* type = nullptr; TryGetType(name, type)) return type;
     const std::string stripped = StripAssemblyFullyQualifiedTypeName(name);
     if (!stripped.ends_with("]]")) return TryGetFormerType(TypeNames::Parts(stripped));
     Exceptions::Throw(std::invalid_argument(
@@ -107,7 +113,10 @@ FormerNames FormerTypeNamesMap() {
     FormerNames names = addedNames;
     lock.unlock();
     for (const TypeInfo* type : GetAllTypes()) {
-        for (const std::string& former : type->formerNames) Claim(names, former, TypeNames::QualifiedName(*type));
+        for (const std::any& attribute : type->attributes.All()) {
+            const auto* former = std::any_cast<FormerlyKnownAsAttribute>(&attribute);
+            if (former) Claim(names, former->PreviousName, TypeNames::QualifiedName(*type));
+        }
     }
     return names;
 }

@@ -45,7 +45,7 @@ std::string QualifiedName(const TypeInfo& type) {
     return fmt::format("{}, {}", FullName(type), ModuleName(type));
 }
 
-std::string GenericName(std::string_view definition, const std::vector<const TypeInfo*>& arguments) {
+std::string CreateGenericTypeName(std::string_view definition, const std::vector<const TypeInfo*>& arguments) {
     std::vector<std::string> names;
     for (const TypeInfo* argument : arguments) names.push_back(QualifiedName(*argument));
     return fmt::format("{}[[{}]]", definition, fmt::join(names, "],["));

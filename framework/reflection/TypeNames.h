@@ -18,7 +18,7 @@ std::string FullName(const TypeInfo& type);
 std::string_view ModuleName(const TypeInfo& type);
 std::string QualifiedName(const TypeInfo& type);
 /// `definition` ends in the backtick and the number of arguments.
-std::string GenericName(std::string_view definition, const std::vector<const TypeInfo*>& arguments);
+std::string CreateGenericTypeName(std::string_view definition, const std::vector<const TypeInfo*>& arguments);
 
 /// A name taken apart.
 struct Parts {

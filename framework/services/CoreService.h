@@ -5,18 +5,8 @@
 namespace Nembril {
 
 /// Base of a service that has started when its `OnInitialize` returns. Starting or stopping twice only logs a warning.
-///
-///     class IClock : public virtual ICoreService {
-///     public:
-///         static void Describe(TypeBuilder<IClock>& type) {
-///         type.Interface().Attribute(ServiceIdentifyingTypeAttribute{}); }
-///     };
-///
-///     void Clock::Describe(TypeBuilder<Clock>& type) {
-///         type.Base<IClock>().Attribute(RequiredServicesAttribute::Of<IHostObjectService>());
-///     }
-///
-/// Registering the class (`Types::Register<Clock>()`) is all it takes for `Core` to start it.
+/// Registering the class (`Types::Register<Clock>()`) is all it takes for `Core` to start it; docs/framework.md
+/// shows a whole service.
 class CoreService : public virtual ICoreService {
 public:
     bool IsInitialized() const final { return isInitialized; }

@@ -16,22 +16,14 @@ const TypeInfo* FindIdentifyingInterface(const TypeInfo& type) {
     return nullptr;
 }
 
-template <class Present, class Former>
-const std::vector<ServiceTypeName>* FindList(const TypeInfo& type) {
-    if (const auto* present = type.FindInheritedAttribute<Present>()) return &present->ServicesTypeNames;
-    const auto* former = type.FindInheritedAttribute<Former>();
-    return former ? &former->ServicesTypeNames : nullptr;
+template <class Attribute>
+const ServiceTypeNames* FindList(const TypeInfo& type, ServiceTypeNames Attribute::* list) {
+    const auto* attribute = type.FindInheritedAttribute<Attribute>();
+    return attribute ? &(attribute->*list) : nullptr;
 }
 
-}  // namespace
-
-std::shared_ptr<CoreServiceInitializer> CoreServiceInitializer::ForType(const TypeInfo& serviceType) {
-    const TypeInfo* interface = FindIdentifyingInterface(serviceType);
-    return std::make_shared<CoreServiceInitializer>(serviceType, interface ? *interface : serviceType);
-}
-
-std::shared_ptr<CoreServiceInitializer> CoreServiceInitializer::ForConfigurableType(const TypeInfo& identifyingType,
-                                                                                    PropertyTree& config) {
+/// The class that the configuration names for the interface, or else its default one; null when there is no such class.
+const TypeInfo* ResolveServiceType(const TypeInfo& identifyingType, PropertyTree& config) {
     const auto& [typeKey, defaultType] = *identifyingType.attributes.Find<ServiceTypeKeyAttribute>();
     const auto configured = config.GetProperty(typeKey, "");
     const bool isConfigured = configured && !configured->Value().empty() && configured->Value() != "null";
@@ -43,21 +35,40 @@ std::shared_ptr<CoreServiceInitializer> CoreServiceInitializer::ForConfigurableT
             "Please verify your 'Services Facade Config'",
             configured->Value());
     }
+    return type;
+}
+
+}  // namespace
+
+std::shared_ptr<CoreServiceInitializer> CoreServiceInitializer::ForType(const TypeInfo& serviceType) {
+    const TypeInfo* interface = FindIdentifyingInterface(serviceType);
+    return std::make_shared<CoreServiceInitializer>(serviceType, interface ? *interface : serviceType);
+}
+
+std::shared_ptr<CoreServiceInitializer> CoreServiceInitializer::ForConfigurableType(const TypeInfo& identifyingType,
+                                                                                    PropertyTree& config) {
+    const TypeInfo* type = ResolveServiceType(identifyingType, config);
     return type ? std::make_shared<CoreServiceInitializer>(*type, identifyingType) : nullptr;
 }
 
-const std::vector<ServiceTypeName>* CoreServiceInitializer::RequiredServices() const {
-    return FindList<RequiredServicesAttribute, RequiredModulesAttribute>(serviceType);
+const ServiceTypeNames* CoreServiceInitializer::RequiredServices() const {
+    const auto* list = FindList(serviceType, &RequiredServicesAttribute::RequiredServicesTypeNames);
+    return list ? list : FindList(serviceType, &RequiredModulesAttribute::RequiredModulesTypeNames);
 }
 
-const std::vector<ServiceTypeName>* CoreServiceInitializer::InitializeAfterServices() const {
-    return FindList<InitializeAfterServicesAttribute, InitializeAfterModulesAttribute>(serviceType);
+const ServiceTypeNames* CoreServiceInitializer::InitializeAfterServices() const {
+    const auto* list = FindList(serviceType, &InitializeAfterServicesAttribute::ServicesTypeNames);
+    return list ? list : FindList(serviceType, &InitializeAfterModulesAttribute::ModulesTypeNames);
+}
+
+const ServiceInitializationConfigurationAttribute* CoreServiceInitializer::ServiceInitializationConfiguration() const {
+    using Attribute = ServiceInitializationConfigurationAttribute;
+    const auto* onInterface = serviceIdentifyingType.attributes.Find<Attribute>();
+    return onInterface ? onInterface : serviceType.FindInheritedAttribute<Attribute>();
 }
 
 bool CoreServiceInitializer::FailCoreInitializationOnServiceInitializationFail() const {
-    const auto* configuration = serviceIdentifyingType.attributes.Find<ServiceInitializationConfigurationAttribute>();
-    if (!configuration)
-        configuration = serviceType.FindInheritedAttribute<ServiceInitializationConfigurationAttribute>();
+    const auto* configuration = ServiceInitializationConfiguration();
     return configuration && configuration->FailCoreInitializationOnServiceInitializationFail;
 }
 

@@ -21,8 +21,9 @@ public:
     const TypeInfo& ServiceType() const { return serviceType; }
     const TypeInfo& ServiceIdentifyingType() const { return serviceIdentifyingType; }
     // Null without the attribute.
-    const std::vector<ServiceTypeName>* RequiredServices() const;
-    const std::vector<ServiceTypeName>* InitializeAfterServices() const;
+    const ServiceTypeNames* RequiredServices() const;
+    const ServiceTypeNames* InitializeAfterServices() const;
+    const ServiceInitializationConfigurationAttribute* ServiceInitializationConfiguration() const;
     bool FailCoreInitializationOnServiceInitializationFail() const;
     /// Whether this service meets a dependency on that type.
     bool Matches(const TypeInfo* type) const;

@@ -19,6 +19,8 @@ private:
     TypeGetter type = nullptr;
 };
 
+using ServiceTypeNames = std::vector<ServiceTypeName>;
+
 /// Base of the attributes that list services: `Attribute::Of<IOne, IOther>()` or `Attribute{"Nembril.IOne"}`.
 template <class Attribute>
 struct ServiceList {
@@ -26,27 +28,39 @@ struct ServiceList {
     static Attribute Of() {
         return {ServiceTypeName(&TypeOf<Services>)...};
     }
-
-    ServiceList(std::initializer_list<ServiceTypeName> services = {}) : ServicesTypeNames(services) {}
-
-    std::vector<ServiceTypeName> ServicesTypeNames;
 };
 
 /// On a service class: what it cannot start without. Each must be implemented exactly once. An empty list depends on
 /// nothing, whereas a class with neither this attribute nor the next starts after every facade service.
 struct RequiredServicesAttribute : ServiceList<RequiredServicesAttribute> {
-    using ServiceList::ServiceList;
+    RequiredServicesAttribute(std::initializer_list<ServiceTypeName> services = {})
+        : RequiredServicesTypeNames(services) {}
+
+    ServiceTypeNames RequiredServicesTypeNames;
 };
+
 /// On a service class: what starts before it when it is present.
 struct InitializeAfterServicesAttribute : ServiceList<InitializeAfterServicesAttribute> {
-    using ServiceList::ServiceList;
+    InitializeAfterServicesAttribute(std::initializer_list<ServiceTypeName> services = {})
+        : ServicesTypeNames(services) {}
+
+    ServiceTypeNames ServicesTypeNames;
 };
-// The former forms, which count only where the present ones are absent.
+
+/// The former form of `RequiredServicesAttribute`, which counts only where that is absent.
 struct RequiredModulesAttribute : ServiceList<RequiredModulesAttribute> {
-    using ServiceList::ServiceList;
+    RequiredModulesAttribute(std::initializer_list<ServiceTypeName> services = {})
+        : RequiredModulesTypeNames(services) {}
+
+    ServiceTypeNames RequiredModulesTypeNames;
 };
+
+/// The former form of `InitializeAfterServicesAttribute`, which counts only where that is absent.
 struct InitializeAfterModulesAttribute : ServiceList<InitializeAfterModulesAttribute> {
-    using ServiceList::ServiceList;
+    InitializeAfterModulesAttribute(std::initializer_list<ServiceTypeName> services = {})
+        : ModulesTypeNames(services) {}
+
+    ServiceTypeNames ModulesTypeNames;
 };
 
 /// On a registered interface: the configuration names its implementation under the path `TypeKey`, or else

@@ -62,24 +62,43 @@ private:
     Routine Process() {
         while (tasks.Count() > 0) {
             while (IsLocked()) co_await NextFrame();
-            RemovePairs(1, [](const T& earlier, const T& later) { return later.WouldCancel(earlier); });
-            RemovePairs(2, [](const T& earlier, const T& later) { return later.IsTheSameAs(earlier); });
-            if (tasks.Count() == 0) break;
-
-            currentTask = tasks.Dequeue();
-            StartCurrentTask();
-            while (!currentTask->IsFinished()) co_await NextFrame();
+            ResolveCurrentTask();
+            if (!currentTask) break;
+            if (StartCurrentTask()) {
+                while (!currentTask->IsFinished()) co_await NextFrame();
+            }
             currentTask = nullptr;
         }
     }
 
-    void StartCurrentTask() {
+    void ResolveCurrentTask() {
+        CheckForCancelOuts();
+        CheckForPatterns();
+        currentTask = tasks.Count() > 0 ? tasks.Dequeue() : nullptr;
+    }
+
+    /// False when there is nothing to wait for.
+    bool StartCurrentTask() {
         try {
-            currentTask->IsValidTask() ? currentTask->Execute() : currentTask->Abort();
+            if (currentTask->IsValidTask()) {
+                currentTask->Execute();
+                return true;
+            }
+            currentTask->Abort();
         } catch (...) {
             EngineLog::CurrentException("A worker's task");
             currentTask->Fail();
         }
+        return false;
+    }
+
+    void CheckForCancelOuts() {
+        RemovePairs(1, [](const T& earlier, const T& later) { return later.WouldCancel(earlier); });
+    }
+
+    /// Of A, B, A only the last is worth running.
+    void CheckForPatterns() {
+        RemovePairs(2, [](const T& earlier, const T& later) { return later.IsTheSameAs(earlier); });
     }
 
     /// Removes a task and its successor wherever it is related to the task `distance` places after it.

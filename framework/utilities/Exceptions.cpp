@@ -8,7 +8,7 @@
 namespace Nembril::Exceptions {
 namespace {
 
-constexpr std::string_view ThrowExceptionsPropertyPath = "throwExceptions";
+constexpr std::string_view throwExceptionsPropertyPath = "throwExceptions";
 
 std::atomic<bool> throwExceptions = false;
 Subscription following;
@@ -24,9 +24,9 @@ void Initialize(PropertyTree* diagnosticsConfig) {
     throwExceptions = !diagnosticsConfig;
     if (!diagnosticsConfig) return;
     // A missing key is added, so that a later patch can still turn it on.
-    if (const auto property = diagnosticsConfig->GetProperty(ThrowExceptionsPropertyPath, "false")) {
-        following = property->ValueChanged.Subscribe(Apply);
-        Apply(property->Value());
+    if (const auto throwExceptionsProperty = diagnosticsConfig->GetProperty(throwExceptionsPropertyPath, "false")) {
+        following = throwExceptionsProperty->ValueChanged.Subscribe(Apply);
+        Apply(throwExceptionsProperty->Value());
     }
 }
 

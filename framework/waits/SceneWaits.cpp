@@ -53,4 +53,7 @@ WaitForSceneUnload::WaitForSceneUnload(SceneObject* scene) : AsyncOperationYield
 
 WaitForSceneUnload::WaitForSceneUnload(std::string_view sceneName) : WaitForSceneUnload(FindRoot(sceneName)) {}
 
+WaitForSceneUnload::WaitForSceneUnload(std::size_t buildIndex)
+    : WaitForSceneUnload(Content::Names("Scene").at(buildIndex)) {}
+
 }  // namespace Nembril

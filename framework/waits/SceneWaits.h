@@ -34,6 +34,7 @@ class WaitForSceneUnload final : public AsyncOperationYieldInstruction {
 public:
     explicit WaitForSceneUnload(SceneObject* scene);
     explicit WaitForSceneUnload(std::string_view sceneName);
+    explicit WaitForSceneUnload(std::size_t buildIndex);
 };
 
 }  // namespace Nembril

@@ -1,5 +1,6 @@
 #include "framework/json/Json.h"
 #include "framework/log/Log.h"
+#include "framework/reflection/FormerlyKnownAsAttribute.h"
 #include "framework/utilities/Exceptions.h"
 
 namespace Nembril {
@@ -40,7 +41,10 @@ struct Sample {
 
 struct Derived : Sample {
     static void Describe(TypeBuilder<Derived>& type) {
-        type.Name("Derived").FormerName("Former").Base<Sample>().Attribute(EncodeInstanceTypeToJsonAttribute{});
+        type.Name("Derived")
+            .Attribute(FormerlyKnownAsAttribute{"Former"})
+            .Base<Sample>()
+            .Attribute(EncodeInstanceTypeToJsonAttribute{});
     }
 };
 

@@ -7,9 +7,7 @@
 namespace Nembril::JsonSerializer {
 namespace {
 
-Value Held(Value value) {
-    return value.type->held ? value.type->held(value.data) : value;
-}
+using ReflectionUtility::HeldValue;
 
 /// A text stays as it is: it is escaped once, when JSON is written.
 std::string PlainText(Value value) {
@@ -18,7 +16,7 @@ std::string PlainText(Value value) {
 
 void AddChild(PropertyTree& parent, const std::string& key, Value value, bool namesType) {
     const auto child = std::make_shared<PropertyTree>();
-    if (const Value held = Held(value); held && namesType) {
+    if (const Value held = HeldValue(value); held && namesType) {
         child->AddProperty(JsonUtility::EncodedTypeKey, TypeNames::QualifiedName(*held.type));
     }
     SerializeToGenericObject(*child, value);
@@ -27,7 +25,7 @@ void AddChild(PropertyTree& parent, const std::string& key, Value value, bool na
 }
 
 void Fill(Value object, PropertyTree& root, const std::string& prefix) {
-    object = Held(object);
+    object = HeldValue(object);
     if (!object) return;
     if (ReflectionUtility::IsListOrArray(*object.type)) {
         for (std::size_t i = 0; i < object.type->size(object.data); ++i) {
@@ -39,7 +37,7 @@ void Fill(Value object, PropertyTree& root, const std::string& prefix) {
         const Value value = field->Of(object);
         if (!field->attributes.Has<GenericObjectAttribute>() && !JsonUtility::ItemTypeOf(*field).isAbstract) {
             Fill(value, root, prefix.empty() ? field->name : prefix + '/' + field->name);
-        } else if (Held(value)) {
+        } else if (HeldValue(value)) {
             AddChild(prefix.empty() ? root : *root.GetOrCreatePropertyTree(prefix), field->name, value, true);
         }
     }
@@ -48,7 +46,7 @@ void Fill(Value object, PropertyTree& root, const std::string& prefix) {
 }  // namespace
 
 void SerializeToGenericObject(PropertyTree& parent, Value value) {
-    const Value held = Held(value);
+    const Value held = HeldValue(value);
     if (!held) {
         if (ReflectionUtility::IsListOrArray(ReflectionUtility::HeldType(*value.type))) Log::Warning("Array is null");
         return;
@@ -58,7 +56,7 @@ void SerializeToGenericObject(PropertyTree& parent, Value value) {
         parent.AddOrUpdateProperty(JsonUtility::EncodedValueKey, PlainText(held));
     } else if (ReflectionUtility::IsListOrArray(type)) {
         for (std::size_t i = 0; i < type.size(held.data); ++i) {
-            if (const Value element = type.at(held.data, i); Held(element)) {
+            if (const Value element = type.at(held.data, i); HeldValue(element)) {
                 AddChild(parent, std::to_string(i), element, true);
             } else {
                 Log::Warning("Array element is null");

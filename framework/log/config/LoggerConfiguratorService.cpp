@@ -1,6 +1,7 @@
 #include "framework/log/config/LoggerConfiguratorService.h"
 
 #include "framework/config/ConfigTools.h"
+#include "framework/reflection/FormerlyKnownAsAttribute.h"
 #include "framework/services/FacadeService.h"
 
 namespace Nembril {
@@ -25,13 +26,13 @@ ILoggerOutputConfigLoader::ConfigPtr LoggerConfiguratorOutputLoader::Load() {
 }
 
 void ILoggerConfiguratorService::Describe(TypeBuilder<ILoggerConfiguratorService>& type) {
-    DescribeFacadeService(type, "loggerConfiguratorServiceType", ServiceName);
+    DescribeFacadeService(type, "servicesFacade/servicesConfig/loggerConfiguratorServiceType", ServiceName);
 }
 
 void LoggerConfiguratorService::Describe(TypeBuilder<LoggerConfiguratorService>& type) {
     type.Name(ServiceName)
-        .FormerName("FilteredLoggerConfigurator.LoggerConfiguratorService")
-        .FormerName("FilteredLoggerConfigurator.LoggerConfigurator")
+        .Attribute(FormerlyKnownAsAttribute{"FilteredLoggerConfigurator.LoggerConfiguratorService"})
+        .Attribute(FormerlyKnownAsAttribute{"FilteredLoggerConfigurator.LoggerConfigurator"})
         .Base<ILoggerConfiguratorService>()
         .Attribute(RequiredServicesAttribute{});
 }

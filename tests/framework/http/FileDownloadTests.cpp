@@ -42,7 +42,9 @@ protected:
 TEST_F(FileDownloads, ASlowTransferThatKeepsGoingOutlastsItsTimeOutAndReportsProgress) {
     destination = folder.Path() / "new/folder/file.bin";
     std::vector<float> progress;
-    Prepare("/redirect?to=/slow", 800).DownloadProgressChangedTo.Subscribe(Lifetime::Endless(), [&](float value) { progress.push_back(value); });
+    Prepare("/redirect?to=/slow", 800).DownloadProgressChangedTo.Subscribe(Lifetime::Endless(), [&](float value) {
+        progress.push_back(value);
+    });
     EXPECT_EQ(Run(), Success);
     EXPECT_THAT(heard, ElementsAre("succeeded", "executed"));
     EXPECT_EQ(ReadFile(destination), "xxxxxxxxxx");
@@ -53,9 +55,12 @@ TEST_F(FileDownloads, ASlowTransferThatKeepsGoingOutlastsItsTimeOutAndReportsPro
 TEST_F(FileDownloads, AFailureHasItsCodeAndLeavesTheOldFileWhole) {
     ASSERT_FALSE(WriteFileAtomically(destination, "old"));
     const std::pair<std::string, int> cases[] = {
-        {"/status/404", BadWebRequest},        {"/status/503", ServerError},
-        {"/cut", UnknownError},                {"/stall", Timeout},
-        {"http://127.0.0.1:1/", BadWebRequest}, {"file:///etc/passwd", BadWebRequest},
+        {"/status/404", BadWebRequest},
+        {"/status/503", ServerError},
+        {"/cut", UnknownError},
+        {"/stall", Timeout},
+        {"http://127.0.0.1:1/", BadWebRequest},
+        {"file:///etc/passwd", BadWebRequest},
         {"/redirect?to=file:///etc/passwd", BadWebRequest},
     };
     for (const auto& [path, code] : cases) {
@@ -78,6 +83,16 @@ TEST_F(FileDownloads, AnExistingFileIsReplacedOnlyWhenThatIsAllowed) {
     Finish();
     EXPECT_THAT(heard, ElementsAre("succeeded@pool", "executed@pool"));
     EXPECT_EQ(ReadFile(destination), Body());
+}
+
+TEST_F(FileDownloads, WhatAKilledProcessLeftIsClearedAwayButNotWhatALiveOneWrites) {
+    const auto abandoned = folder.Path() / fmt::format(".download-{}-abcdef", INT_MAX);
+    const auto live = folder.Path() / fmt::format(".download-{}-abcdef", getpid());
+    ASSERT_FALSE(WriteFileAtomically(abandoned, "half") || WriteFileAtomically(live, "half"));
+    Prepare("/ok");
+    EXPECT_EQ(Run(), Success);
+    EXPECT_FALSE(exists(abandoned));
+    EXPECT_TRUE(exists(live));
 }
 
 TEST_F(FileDownloads, CancellingInMidBodyEndsAsCancelled) {

@@ -1,7 +1,9 @@
 #include "framework/config/SerializedConfigNode.h"
 #include "framework/json/Json.h"
+#include "framework/json/LegacyContainers.h"
 #include "framework/json/generic/LegacyGenericDataConverter.h"
 #include "framework/json/schema/Schema.h"
+#include "framework/reflection/FormerlyKnownAsAttribute.h"
 #include "tests/framework/FrameworkTest.h"
 #include "tests/framework/Matchers.h"
 
@@ -21,7 +23,10 @@ struct Shape {
 };
 struct Circle : Shape {
     static void Describe(TypeBuilder<Circle>& type) {
-        type.Name("Circle").FormerName("Disc, Game").Base<Shape>().Field("radius", &Circle::radius);
+        type.Name("Circle")
+            .Attribute(FormerlyKnownAsAttribute{"Disc, Game"})
+            .Base<Shape>()
+            .Field("radius", &Circle::radius);
     }
     int Corners() const override { return 0; }
     float radius = 1.f;
@@ -208,6 +213,19 @@ TEST_F(JsonObjectsTest, ASchemaDefinesEveryReachableTypeOnce) {
     EXPECT_THAT(schema.GetFieldDefinition("icon", &TypeOf<Folder>())->possibleTypesId, ElementsAre("Circle"));
     EXPECT_THAT(schema.GetFieldDefinition("", &TypeOf<std::vector<Unit>>())->possibleTypesId, ElementsAre("Unit"));
     EXPECT_THAT(Json::SerializeToString(schema), HasSubstr(R"("values":{"Square":"0","Banner":"1"},"type":"enum")"));
+}
+
+TEST_F(JsonObjectsTest, TheContainerNamesWorkOnTreesButMakeNoContainer) {
+    const auto tree = Json::SerializeToContainer(std::vector{1, 2});
+    EXPECT_EQ(Json::GetJsonFromContainer(*tree), "[1,2]");
+    EXPECT_THAT(Json::DeserializeFromContainer<std::vector<int>>(tree), ElementsAre(1, 2));
+    EXPECT_THROW(Json::GetContainerFromJson("{}"), NotSupportedError);
+}
+
+TEST_F(JsonObjectsTest, ANullThatAPatchHasReplacedIsReadAsItsNewValue) {
+    const auto tree = Json::GetPropertyTreeFromJson(R"({"text":null})");
+    tree->Update(*Json::GetPropertyTreeFromJson(R"({"text":"patched"})"));
+    EXPECT_EQ(Json::DeserializeFromPropertyTree<Record>(tree).text, "patched");
 }
 
 }  // namespace
