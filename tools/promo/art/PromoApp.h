@@ -25,7 +25,7 @@ struct Pose {
 struct AdLayer {
     static void Describe(TypeBuilder<AdLayer>& type);
 
-    bool Moves() const { return !keys.empty() || sway != Vec4(0.f); }
+    bool Moves() const { return keys.size() > 1 || sway != Vec4(0.f); }
     Pose PoseAt(float time, std::size_t copy) const;
 
     Ref<Icon> picture;
