@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
 #include "assets/AssetsTypes.h"
-#include "crosspromo/CrossPromo.h"
+#include "crosspromo/CrossPromoTypes.h"
 #include "desktop/Phone.h"
 #include "engine/content/Content.h"
 #include "foundation/FoundationTypes.h"

@@ -66,8 +66,8 @@ AssetsResource& AssetsConfigNode::FindResource(std::string_view resourceName) {
 }
 
 std::chrono::days AssetsConfigNode::TemporaryResourcesRetentionTimeSpan() {
-    if (!_retention) _retention.emplace(temporaryResourcesRetention);
-    return *_retention;
+    if (!retention) retention.emplace(temporaryResourcesRetention);
+    return *retention;
 }
 
 }  // namespace Nembril::Assets

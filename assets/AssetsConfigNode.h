@@ -41,11 +41,15 @@ struct AssetsResourceVariant {
 struct AssetsResource {
     static void Describe(TypeBuilder<AssetsResource>& type);
 
+    const std::string& Identifier() const { return identifier; }
+    std::span<AssetsResourceVariant> Variants() { return variants; }
     bool HasVariants() const { return !variants.empty(); }
     /// The current variant: the first that is among the service's default ones.
     AssetsResourceVariant& GetVariant();
     AssetsResourceVariant& GetVariant(std::string_view variantIdentifier);
-    std::span<AssetsResourceVariant> GetVariants() { return HasVariants() ? variants : std::span(&defaultVariant, 1); }
+    std::span<AssetsResourceVariant> GetVariants() {
+        return HasVariants() ? Variants() : std::span(&defaultVariant, 1);
+    }
 
     std::string identifier;
     /// Used while there are no `variants`.
@@ -70,7 +74,7 @@ struct AssetsConfigNode : ConfigNode {
     std::vector<AssetsResource> resources;
 
 private:
-    std::optional<std::chrono::days> _retention;
+    std::optional<std::chrono::days> retention;
 };
 
 /// The section's former name.

@@ -12,23 +12,23 @@ void AssetsService::Describe(TypeBuilder<AssetsService>& type) {
 }
 
 void AssetsService::OnInitialize() {
-    _configNode = Core::Config()->GetSection<AssetsConfigNode>();
-    _defaultVariants.clear();
+    configNode = Core::Config()->GetSection<AssetsConfigNode>();
+    defaultVariants.clear();
     ClearCache();
 }
 
 void AssetsService::OnDeinitialize() {
-    _defaultVariants.clear();
-    for (const auto& [download, request] : std::map(_running)) {
+    defaultVariants.clear();
+    for (const auto& [download, request] : std::map(running)) {
         if (request && request->State() == AssetRequestState::Downloading) request->CancelDownload();
     }
-    _fileLoader.Abort();
-    _configNode.reset();
+    fileLoader.Abort();
+    configNode.reset();
 }
 
 void AssetsService::ClearCache() {
     auto undefined = Cache::GetFilesInDirectory(AssetsUtility::ResourcesRelativePath);
-    for (AssetsResource& resource : _configNode->resources) {
+    for (AssetsResource& resource : configNode->resources) {
         for (const AssetsResourceVariant& variant : resource.GetVariants()) {
             std::erase(undefined, Cache::PathOfFile(AssetsUtility::GetVariantCachePath(resource, variant)));
         }
@@ -40,19 +40,19 @@ void AssetsService::ClearCache() {
 
     const auto now = std::chrono::floor<std::chrono::seconds>(Time::WallClock());
     for (const std::string& path : Cache::GetFilesInDirectory(AssetsUtility::TemporaryFilesRelativePath)) {
-        if (now - Cache::GetLastAccessTimeToFile(path) <= _configNode->TemporaryResourcesRetentionTimeSpan()) continue;
+        if (now - Cache::GetLastAccessTimeToFile(path) <= configNode->TemporaryResourcesRetentionTimeSpan()) continue;
         Log::InfoFormat("Removed unused assets temporary file from the cache: {0}", path);
         Cache::DeleteFile(path, false);
     }
 }
 
 AssetsConfigNode& AssetsService::ConfigNode() const {
-    if (!_configNode) throw std::logic_error("The assets service is not running.");
-    return *_configNode;
+    if (!configNode) throw std::logic_error("The assets service is not running.");
+    return *configNode;
 }
 
 void AssetsService::AddDefaultVariant(std::string variantIdentifier) {
-    _defaultVariants.push_back(std::move(variantIdentifier));
+    defaultVariants.push_back(std::move(variantIdentifier));
 }
 
 std::shared_ptr<IAssetRequest> AssetsService::GetCurrentDownloadRequest(const ResourceName& name) {

@@ -14,7 +14,7 @@ public:
     static void Describe(TypeBuilder<AssetsService>& type);
 
     void AddDefaultVariant(std::string variantIdentifier) override;
-    std::vector<std::string>& GetDefaultVariants() override { return _defaultVariants; }
+    std::vector<std::string>& GetDefaultVariants() override { return defaultVariants; }
 
     bool IsDownloadingResource(const ResourceName& name) override { return Find(name).variant.IsDownloading(); }
     std::shared_ptr<IAssetRequest> GetCurrentDownloadRequest(const ResourceName& name) override;
@@ -57,11 +57,11 @@ private:
     void LoadTemporaryResource(const Request& request, const std::string& url, std::uint32_t resourceVersion);
     void DownloadAndLoad(const Request& request, const Download& download);
 
-    std::shared_ptr<AssetsConfigNode> _configNode;
-    std::vector<std::string> _defaultVariants;
+    std::shared_ptr<AssetsConfigNode> configNode;
+    std::vector<std::string> defaultVariants;
     /// Each with the request that it serves, if any.
-    std::map<Download, Request> _running;
-    FileLoader _fileLoader;
+    std::map<Download, Request> running;
+    FileLoader fileLoader;
 };
 
 }  // namespace Nembril::Assets

@@ -66,11 +66,11 @@ void AssetsService::Start(const Download& download, DownloadCallbacks callbacks)
     // The entry is held until the callback has returned, since it may be all that keeps the request alive.
     const auto releasing = [this, weak = std::weak_ptr(download)](auto callback) {
         return [this, weak, callback = std::move(callback)](auto&& argument) {
-            const auto entry = _running.extract(weak.lock());
+            const auto entry = running.extract(weak.lock());
             if (callback) callback(argument);
         };
     };
-    _running.try_emplace(download);
+    running.try_emplace(download);
     download->StartDownload({std::move(callbacks.progressChangedTo), releasing(std::move(callbacks.succeeded)),
                              releasing(std::move(callbacks.failed))});
 }
@@ -84,7 +84,7 @@ void AssetsService::Start(const Download& download, const Request& request, Down
     Prepend(callbacks.failed, [request = Ref(*request)](IAssetFileDownloadRequest* failed) {
         request->Fail(failed->StatusCode(), failed->Error());
     });
-    _running[download] = request;
+    running[download] = request;
     Start(download, std::move(callbacks));
 }
 

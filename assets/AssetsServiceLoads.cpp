@@ -51,10 +51,10 @@ void AssetsService::LoadResource(const Request& request, const ConfiguredFile& f
                 file);
         }
         Log::InfoFormat("Loading resource {0} from streaming assets...", file);
-        _fileLoader.LoadResourceFromFile(request, variant.streamingAssetsPath, TargetDirectory::StreamingAssets);
+        fileLoader.LoadResourceFromFile(request, variant.streamingAssetsPath, TargetDirectory::StreamingAssets);
     } else if (file.TakeOverFormerFile() || file.IsCached()) {
         Log::InfoFormat("Loading resource {0} from local cache...", file);
-        _fileLoader.LoadResourceFromFile(request, Cache::PathOfFile(file.CachePath()), Cache::CacheTargetDirectory);
+        fileLoader.LoadResourceFromFile(request, Cache::PathOfFile(file.CachePath()), Cache::CacheTargetDirectory);
     } else if (variant.IsDownloading()) {
         request->Fail(AssetsRequestStatusCode::AlreadyDownloading,
                       "Another request is already downloading the resource variant. Check if any request is "
@@ -72,7 +72,7 @@ void AssetsService::LoadTemporaryResource(const Request& request, const std::str
     const auto cachedPath = Cache::GetCachedFilePathForUrl(url, resourceVersion, isUpToDate);
     if (isUpToDate) {
         Log::InfoFormat("Will load resource '{0}' from local cache under path '{1}'.", url, cachedPath);
-        _fileLoader.LoadResourceFromFile(request, *cachedPath, Cache::CacheTargetDirectory);
+        fileLoader.LoadResourceFromFile(request, *cachedPath, Cache::CacheTargetDirectory);
     } else {
         Log::InfoFormat("Will download resource '{0}' from remote server.", url);
         DownloadAndLoad(request, NewDownload(url, AssetsUtility::GetTemporaryBasePath(url), resourceVersion));
@@ -84,7 +84,7 @@ void AssetsService::DownloadAndLoad(const Request& request, const Download& down
         const Request loading = weak.lock();
         // A cancellation that came too late for the download still holds for the load.
         if (loading->IsDone()) return;
-        _fileLoader.LoadResourceFromFile(loading, *downloaded.DownloadedFileLocation(), Cache::CacheTargetDirectory);
+        fileLoader.LoadResourceFromFile(loading, *downloaded.DownloadedFileLocation(), Cache::CacheTargetDirectory);
     };
     Start(download, request, {.succeeded = load});
 }

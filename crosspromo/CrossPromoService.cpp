@@ -60,45 +60,45 @@ void CrossPromoService::Describe(TypeBuilder<CrossPromoService>& type) {
 }
 
 CrossPromoService::CrossPromoService()
-    : _assetsDownloadManager(std::make_unique<CrossPromo::AssetsDownloadManager>()),
-      _adFilter(std::make_unique<LocalAdFilter>()),
-      _controllers{std::make_unique<EmbeddedSquareController>(*this), std::make_unique<BannerController>(*this),
-                   std::make_unique<InterstitialController>(*this), std::make_unique<RewardedController>(*this)} {}
+    : assetsDownloadManager(std::make_unique<CrossPromo::AssetsDownloadManager>()),
+      adFilter(std::make_unique<LocalAdFilter>()),
+      controllers{std::make_unique<EmbeddedSquareController>(*this), std::make_unique<BannerController>(*this),
+                  std::make_unique<InterstitialController>(*this), std::make_unique<RewardedController>(*this)} {}
 
 CrossPromoService::~CrossPromoService() = default;
 
 void CrossPromoService::Initialize() {
-    _configNode = Core::Config()->GetSection<CrossPromoConfigNode>();
-    _assetsDownloadManager->SetMaximumActiveDownloads(_configNode->maximumConcurrentDownloads);
-    if (_configNode->waterfallsSource.empty()) {
+    configNode = Core::Config()->GetSection<CrossPromoConfigNode>();
+    assetsDownloadManager->SetMaximumActiveDownloads(configNode->maximumConcurrentDownloads);
+    if (configNode->waterfallsSource.empty()) {
         return Log::Error("Could not initialize Cross-Promotion service. The waterfall source is not set!");
     }
-    _waterfallsSource = ReflectionUtility::CreateInstanceAs<IWaterfallsSource>(_configNode->waterfallsSource);
-    if (!_waterfallsSource) {
+    waterfallsSource = ReflectionUtility::CreateInstanceAs<IWaterfallsSource>(configNode->waterfallsSource);
+    if (!waterfallsSource) {
         return Log::Error(
             "Could not initialize Cross-Promotion service. The waterfall source instance type is not "
             "assignable to IWaterfallsSource!");
     }
-    _isInitialized = true;
+    isInitialized = true;
 
-    StartTargets(_impressionTargets);
-    StartTargets(_clickTargets);
-    _adFilter->Initialize();
-    for (const auto& controller : _controllers) controller->Initialize();
-    _waterfallsSource->Initialize([this](AdUnit adUnit) { return &GetAdUnitController(adUnit); });
+    StartTargets(impressionTargets);
+    StartTargets(clickTargets);
+    adFilter->Initialize();
+    for (const auto& controller : controllers) controller->Initialize();
+    waterfallsSource->Initialize([this](AdUnit adUnit) { return &GetAdUnitController(adUnit); });
 }
 
 void CrossPromoService::Deinitialize() {
-    if (_waterfallsSource) _waterfallsSource->Deinitialize();
-    if (!_isInitialized) return;
+    if (waterfallsSource) waterfallsSource->Deinitialize();
+    if (!isInitialized) return;
 
-    StopTargets(_impressionTargets);
-    StopTargets(_clickTargets);
-    for (const auto& controller : _controllers) controller->Deinitialize();
-    _adFilter->Deinitialize();
-    _assetsDownloadManager->StopAllDownloads();
-    _configNode.reset();
-    _isInitialized = false;
+    StopTargets(impressionTargets);
+    StopTargets(clickTargets);
+    for (const auto& controller : controllers) controller->Deinitialize();
+    adFilter->Deinitialize();
+    assetsDownloadManager->StopAllDownloads();
+    configNode.reset();
+    isInitialized = false;
 }
 
 std::shared_ptr<IAd> CrossPromoService::GetAd(AdUnit adUnit, const std::optional<std::string>& placement) {
@@ -121,8 +121,8 @@ void CrossPromoService::ExecuteImpression(AdUnit adUnit, DisplayedAdInfo info) {
 Task<> CrossPromoService::DispatchImpression(AdUnit adUnit, DisplayedAdInfo info) {
     try {
         GetAdUnitController(adUnit).AdvanceQueue(info.placementIdentifier);
-        const bool handled = co_await AskTargets(_impressionTargets, &IImpressionTarget::ExecuteImpression, adUnit,
-                                                 info, "[cp] Error when processing impression.\n{0}");
+        const bool handled = co_await AskTargets(impressionTargets, &IImpressionTarget::ExecuteImpression, adUnit, info,
+                                                 "[cp] Error when processing impression.\n{0}");
         if (!handled) Log::Warning("[cp] Could not find suitable target for impression!");
     } catch (const std::exception& failure) {
         Log::ErrorFormat("[cp] Unexpected error while processing impression.\n {0}.", failure);
@@ -131,7 +131,7 @@ Task<> CrossPromoService::DispatchImpression(AdUnit adUnit, DisplayedAdInfo info
 
 Task<> CrossPromoService::ExecuteClickAsync(AdUnit adUnit, DisplayedAdInfo info) {
     try {
-        const bool handled = co_await AskTargets(_clickTargets, &IClickTarget::ExecuteClick, adUnit, info,
+        const bool handled = co_await AskTargets(clickTargets, &IClickTarget::ExecuteClick, adUnit, info,
                                                  "[cp] Error when processing click.\n{0}");
         if (!handled) Log::Warning("[cp] Could not find suitable target for invoking click!");
     } catch (const std::exception& failure) {
@@ -140,14 +140,14 @@ Task<> CrossPromoService::ExecuteClickAsync(AdUnit adUnit, DisplayedAdInfo info)
 }
 
 IAdUnitController& CrossPromoService::GetAdUnitController(AdUnit adUnit) {
-    return *_controllers[IndexOf(adUnit)];
+    return *controllers[IndexOf(adUnit)];
 }
 
 const AdUnitConfiguration* CrossPromoService::GetAdUnitConfiguration(AdUnit adUnit) const {
     const std::size_t index = IndexOf(adUnit);
-    if (!_configNode) return nullptr;
-    const AdUnitConfiguration* all[]{&_configNode->embeddedSquareConfiguration, &_configNode->bannerConfiguration,
-                                     &_configNode->interstitialConfiguration, &_configNode->rewardedConfiguration};
+    if (!configNode) return nullptr;
+    const AdUnitConfiguration* all[]{&configNode->embeddedSquareConfiguration, &configNode->bannerConfiguration,
+                                     &configNode->interstitialConfiguration, &configNode->rewardedConfiguration};
     return all[index];
 }
 

@@ -20,7 +20,7 @@ public:
     CrossPromoService();
     ~CrossPromoService() override;
 
-    bool IsInitialized() const override { return _isInitialized; }
+    bool IsInitialized() const override { return isInitialized; }
     void Initialize() override;
     void Deinitialize() override;
 
@@ -39,31 +39,31 @@ public:
     void ExecuteImpression(AdUnit adUnit, DisplayedAdInfo info);
     /// Ends when a target has handled the click or none is left, and never fails.
     Task<> ExecuteClickAsync(AdUnit adUnit, DisplayedAdInfo info);
-    bool CanShowAd(const AdFilterArgs& args) { return _adFilter->CanShowAd(args); }
+    bool CanShowAd(const AdFilterArgs& args) { return adFilter->CanShowAd(args); }
 
     // Both throw `std::out_of_range` for a value that is no unit.
     IAdUnitController& GetAdUnitController(AdUnit adUnit);
     /// Null while the section has not been read.
     const AdUnitConfiguration* GetAdUnitConfiguration(AdUnit adUnit) const;
 
-    CrossPromo::AssetsDownloadManager& AssetsDownloadManager() { return *_assetsDownloadManager; }
-    const std::shared_ptr<IWaterfallsSource>& WaterfallsSource() const { return _waterfallsSource; }
-    void SetWaterfallsSource(std::shared_ptr<IWaterfallsSource> source) { _waterfallsSource = std::move(source); }
+    CrossPromo::AssetsDownloadManager& AssetsDownloadManager() { return *assetsDownloadManager; }
+    const std::shared_ptr<IWaterfallsSource>& WaterfallsSource() const { return waterfallsSource; }
+    void SetWaterfallsSource(std::shared_ptr<IWaterfallsSource> source) { waterfallsSource = std::move(source); }
 
 private:
     /// Throws `std::invalid_argument` for a class that is none of the four ads.
     static AdUnit UnitOf(const std::type_info& adType);
     Task<> DispatchImpression(AdUnit adUnit, DisplayedAdInfo info);
 
-    std::shared_ptr<CrossPromoConfigNode> _configNode;
-    std::unique_ptr<CrossPromo::AssetsDownloadManager> _assetsDownloadManager;
-    std::unique_ptr<IAdFilter> _adFilter;
+    std::shared_ptr<CrossPromoConfigNode> configNode;
+    std::unique_ptr<CrossPromo::AssetsDownloadManager> assetsDownloadManager;
+    std::unique_ptr<IAdFilter> adFilter;
     /// In the order of `AdUnit`.
-    std::array<std::unique_ptr<IAdUnitController>, 4> _controllers;
-    std::shared_ptr<IWaterfallsSource> _waterfallsSource;
-    std::vector<std::shared_ptr<IImpressionTarget>> _impressionTargets;
-    std::vector<std::shared_ptr<IClickTarget>> _clickTargets;
-    bool _isInitialized = false;
+    std::array<std::unique_ptr<IAdUnitController>, 4> controllers;
+    std::shared_ptr<IWaterfallsSource> waterfallsSource;
+    std::vector<std::shared_ptr<IImpressionTarget>> impressionTargets;
+    std::vector<std::shared_ptr<IClickTarget>> clickTargets;
+    bool isInitialized = false;
 };
 
 }  // namespace Nembril::CrossPromo

@@ -40,48 +40,52 @@ void KARVO::StartKARVO() {
 }
 
 void KARVO::ShowBanner() {
-    if (auto* sdk = Instance(); sdk && sdk->banner) sdk->banner->ShowBanner();
+    if (auto* sdk = Instance(); sdk && sdk->bannerMechanism) sdk->bannerMechanism->ShowBanner();
 }
 
 void KARVO::HideBanner() {
-    if (auto* sdk = Instance(); sdk && sdk->banner) sdk->banner->HideBanner(true);
+    if (auto* sdk = Instance(); sdk && sdk->bannerMechanism) sdk->bannerMechanism->HideBanner(true);
 }
 
 bool KARVO::IsInterstitialReady(const std::string& placement) {
     auto* sdk = Instance();
-    return sdk && sdk->interstitial && sdk->interstitial->IsInterstitialReady(placement);
+    return sdk && sdk->interstitialMechanism && sdk->interstitialMechanism->IsInterstitialReady(placement);
 }
 
 void KARVO::ShowInterstitial(const std::string& placement) {
     auto* sdk = Instance();
-    if (!sdk || !sdk->interstitial) return;
-    if (sdk->interstitial->IsInterstitialReady(placement) && sdk->banner) sdk->banner->FullscreenAdShowed();
-    sdk->interstitial->ShowInterstitial(placement);
+    if (!sdk || !sdk->interstitialMechanism) return;
+    if (sdk->interstitialMechanism->IsInterstitialReady(placement) && sdk->bannerMechanism)
+        sdk->bannerMechanism->FullscreenAdShowed();
+    sdk->interstitialMechanism->ShowInterstitial(placement);
 }
 
 void KARVO::StartCachingInterstitial() {
-    if (auto* sdk = Instance(); sdk && sdk->interstitial) sdk->interstitial->StartCachingInterstitial();
+    if (auto* sdk = Instance(); sdk && sdk->interstitialMechanism)
+        sdk->interstitialMechanism->StartCachingInterstitial();
 }
 
 bool KARVO::IsRewardedReady(const std::string& placement) {
     auto* sdk = Instance();
-    return sdk && sdk->rewarded && sdk->rewarded->IsRewardedReady(placement);
+    return sdk && sdk->rewardedMechanism && sdk->rewardedMechanism->IsRewardedReady(placement);
 }
 
 void KARVO::ShowRewarded(const std::string& placement) {
     auto* sdk = Instance();
-    if (!sdk || !sdk->rewarded) return;
-    if (sdk->rewarded->IsRewardedReady(placement) && sdk->banner) sdk->banner->FullscreenAdShowed();
-    sdk->rewarded->ShowRewarded(placement);
+    if (!sdk || !sdk->rewardedMechanism) return;
+    if (sdk->rewardedMechanism->IsRewardedReady(placement) && sdk->bannerMechanism)
+        sdk->bannerMechanism->FullscreenAdShowed();
+    sdk->rewardedMechanism->ShowRewarded(placement);
 }
 
 bool KARVO::IsRewardedShowed() {
     auto* sdk = Instance();
-    return sdk && sdk->rewarded && sdk->rewarded->IsRewardedShowed();
+    return sdk && sdk->rewardedMechanism && sdk->rewardedMechanism->IsRewardedShowed();
 }
 
 void KARVO::TrackNoRewardedVideo(const std::string& placement) {
-    if (auto* sdk = Instance(); sdk && sdk->tracker) sdk->tracker->TrackAdFail(AdType::rewarded, placement);
+    if (auto* sdk = Instance(); sdk && sdk->analyticsTracker)
+        sdk->analyticsTracker->TrackAdFail(AdType::rewarded, placement);
 }
 
 void KARVO::SendEvent(const std::string& name) {
@@ -93,7 +97,8 @@ void KARVO::SendEvent(const std::string& name, const Parameters& parameters) {
 }
 
 void KARVO::SetProperty(const std::string& propertyName, const std::string& propertyValue) {
-    if (auto analytics = Core::GetService<IFirebaseService>()) analytics->SetUserPropertyString(propertyName, propertyValue);
+    if (auto analytics = Core::GetService<IFirebaseService>())
+        analytics->SetUserPropertyString(propertyName, propertyValue);
 }
 
 void KARVO::CrashlyticsSetCustomKey(const std::string& key, const std::variant<std::string, int, float, bool>& value) {
@@ -113,7 +118,8 @@ void KARVO::CrashlyticsLogException(const std::exception& exception) {
 }
 
 void KARVO::SetCrashlyticsCollectionEnabled(bool enabled) {
-    if (auto crashes = Core::GetService<IFirebaseCrashlyticsService>()) crashes->SetCrashlyticsCollectionEnabled(enabled);
+    if (auto crashes = Core::GetService<IFirebaseCrashlyticsService>())
+        crashes->SetCrashlyticsCollectionEnabled(enabled);
 }
 
 std::string KARVO::GetLocalParameter(const std::string& key) {

@@ -54,8 +54,8 @@ std::string GetFilePathInCache(std::string_view relativePath) {
 }
 
 std::string GetVariantCachePath(const AssetsResource& resource, const AssetsResourceVariant& variant) {
-    return GetFilePathInCache(variant.identifier.empty() ? resource.identifier
-                                                         : resource.identifier + '/' + variant.identifier);
+    return GetFilePathInCache(variant.identifier.empty() ? resource.Identifier()
+                                                         : resource.Identifier() + '/' + variant.identifier);
 }
 
 std::string GetTemporaryBasePath(std::string_view url) {

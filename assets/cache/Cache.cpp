@@ -110,13 +110,14 @@ void CreateFileMeta(const std::string& basePath, std::uint32_t version, std::opt
     }
 }
 
-bool MoveFile(const std::string& oldBasePath, const std::string& newBasePath) {
-    if (!ContainsFile(oldBasePath)) return false;
+bool MoveFile(const std::string& oldBasePath, const std::string& newBasePath, TargetDirectory targetDirectory) {
+    const auto record = LoadFileMeta(oldBasePath + MetaExtension, targetDirectory);
+    if (!record || !Exists(oldBasePath + record->fileExtension, targetDirectory)) return false;
     const auto move = [&](const std::string& extension) {
-        return FileUtility::MoveFile(oldBasePath + extension, newBasePath + extension, CacheTargetDirectory);
+        return FileUtility::MoveFile(oldBasePath + extension, newBasePath + extension, targetDirectory);
     };
-    FileUtility::CreateDirectory(fs::path(newBasePath).parent_path().string(), CacheTargetDirectory);
-    return move(PathOfFile(oldBasePath).substr(oldBasePath.size())) && move(MetaExtension);
+    FileUtility::CreateDirectory(fs::path(newBasePath).parent_path().string(), targetDirectory);
+    return move(record->fileExtension) && move(MetaExtension);
 }
 
 void DeleteFile(const std::string& relativePath, bool deleteEmptyParentDirectories) {
@@ -135,9 +136,9 @@ void DeleteFile(const std::string& relativePath, bool deleteEmptyParentDirectori
     }
 }
 
-std::chrono::sys_seconds GetLastAccessTimeToFile(const std::string& relativePath) {
+std::chrono::sys_seconds GetLastAccessTimeToFile(const std::string& relativePath, TargetDirectory targetDirectory) {
     struct stat status{};
-    if (stat(GlobalPathOf(relativePath).c_str(), &status) != 0) return {};
+    if (stat(FileUtility::GetGlobalPathToFile(relativePath, targetDirectory).c_str(), &status) != 0) return {};
     return std::chrono::sys_seconds(std::chrono::seconds(status.st_atim.tv_sec));
 }
 

@@ -30,12 +30,14 @@ std::optional<std::string> GetCachedFilePathForUrl(const std::string& remoteUrl,
 void CreateFileMeta(const std::string& basePath, std::uint32_t version, std::optional<std::string> mimeType,
                     std::string fileExtension);
 /// Moves the file with its record, unless either is missing or its place is taken, and tells whether it did.
-bool MoveFile(const std::string& oldBasePath, const std::string& newBasePath);
+bool MoveFile(const std::string& oldBasePath, const std::string& newBasePath,
+              TargetDirectory targetDirectory = CacheTargetDirectory);
 /// Deletes the file with its record. The path may have its extension or not.
 void DeleteFile(const std::string& relativePath, bool deleteEmptyParentDirectories);
 
 /// The epoch for a missing file.
-std::chrono::sys_seconds GetLastAccessTimeToFile(const std::string& relativePath);
+std::chrono::sys_seconds GetLastAccessTimeToFile(const std::string& relativePath,
+                                                 TargetDirectory targetDirectory = CacheTargetDirectory);
 /// Sets the access time by hand, since many file systems are mounted not to.
 void MarkAccessed(const std::string& relativePath);
 

@@ -21,8 +21,8 @@ std::string ConfiguredFile::CachePath() const {
 }
 
 std::string ConfiguredFile::ToString() const {
-    return variant.identifier.empty() ? Format("\"{0}\"", resource.identifier)
-                                      : Format("\"{0}\" variant \"{1}\"", resource.identifier, variant.identifier);
+    return variant.identifier.empty() ? Format("\"{0}\"", resource.Identifier())
+                                      : Format("\"{0}\" variant \"{1}\"", resource.Identifier(), variant.identifier);
 }
 
 bool ConfiguredFile::HasUsablePackagedCopy() const {

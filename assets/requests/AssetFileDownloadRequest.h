@@ -15,7 +15,7 @@ public:
     virtual bool IsDone() const = 0;
     virtual bool IsSuccessful() const = 0;
     virtual int StatusCode() const = 0;
-    virtual void SetStatusCode(int statusCode) = 0;
+    virtual void SetStatusCode(int value) = 0;
     virtual const std::string& Error() const = 0;
     /// Absolute. After a success it has the extension that the file was given.
     virtual std::string DestinationPath() const = 0;
@@ -23,7 +23,7 @@ public:
     virtual const std::optional<std::string>& DownloadedFileLocation() const = 0;
     virtual const std::string& FileUrl() const = 0;
 
-    virtual void StartDownload(DownloadCallbacks callbacks = {}) = 0;
+    virtual void StartDownload(DownloadCallbacks listeners = {}) = 0;
     /// The failure is reported later.
     virtual void CancelDownload() = 0;
 };
@@ -37,36 +37,36 @@ public:
     AssetFileDownloadRequest(std::string url, std::string relativeSavePath, std::uint32_t version, int timeout);
     ~AssetFileDownloadRequest() override;
 
-    bool IsDone() const override { return _isDone; }
-    bool IsSuccessful() const override { return _isSuccessful; }
-    int StatusCode() const override { return _statusCode; }
-    void SetStatusCode(int statusCode) override { _statusCode = statusCode; }
-    const std::string& Error() const override { return _error; }
+    bool IsDone() const override { return isDone; }
+    bool IsSuccessful() const override { return isSuccessful; }
+    int StatusCode() const override { return statusCode; }
+    void SetStatusCode(int value) override { statusCode = value; }
+    const std::string& Error() const override { return error; }
     std::string DestinationPath() const override;
-    const std::optional<std::string>& DownloadedFileLocation() const override { return _downloadedFileLocation; }
+    const std::optional<std::string>& DownloadedFileLocation() const override { return downloadedFileLocation; }
     const std::string& FileUrl() const override;
 
-    void StartDownload(DownloadCallbacks callbacks = {}) override;
+    void StartDownload(DownloadCallbacks listeners = {}) override;
     void CancelDownload() override;
     /// Ends it with that status in place of a download, and tells the callbacks.
-    void Answer(int statusCode, DownloadCallbacks callbacks);
+    void Answer(int status, DownloadCallbacks listeners);
 
 private:
     void OnDownloaded();
     bool Store(const std::optional<std::string>& mimeType, const std::string& extension);
-    void Fail(int statusCode, std::string error = {});
-    void Finish(int statusCode);
+    void Fail(int status, std::string message = {});
+    void Finish(int status);
 
-    std::shared_ptr<FileDownloadRequest> _fileDownloadRequest;
-    std::string _relativeSavePath;
-    std::uint32_t _version;
-    DownloadCallbacks _callbacks;
-    std::optional<std::string> _downloadedFileLocation;
-    std::string _error;
-    int _statusCode = AssetsRequestStatusCode::Success;
-    bool _downloadStarted = false;
-    bool _isDone = false;
-    bool _isSuccessful = false;
+    std::shared_ptr<FileDownloadRequest> fileDownloadRequest;
+    std::string relativeSavePath;
+    std::uint32_t version;
+    DownloadCallbacks callbacks;
+    std::optional<std::string> downloadedFileLocation;
+    std::string error;
+    int statusCode = AssetsRequestStatusCode::Success;
+    bool downloadStarted = false;
+    bool isDone = false;
+    bool isSuccessful = false;
 };
 
 }  // namespace Nembril::Assets

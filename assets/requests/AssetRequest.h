@@ -13,10 +13,10 @@ public:
     virtual bool IsDone() const = 0;
     virtual bool IsSuccessful() const = 0;
     virtual const std::string& Error() const = 0;
-    virtual void SetError(std::string error) = 0;
+    virtual void SetError(std::string value) = 0;
     /// An `AssetsRequestStatusCode`.
     virtual int StatusCode() const = 0;
-    virtual void SetStatusCode(int statusCode) = 0;
+    virtual void SetStatusCode(int value) = 0;
     /// From 0 to 1.
     virtual float Progress() const = 0;
     /// Ends the request at once, and once more when its download reports the cancellation.
@@ -25,25 +25,25 @@ public:
 
 class AssetRequest : public virtual IAssetRequest {
 public:
-    AssetRequestState State() const final { return _state; }
-    void SetState(AssetRequestState state) { _state = state; }
-    bool IsDone() const final { return _isDone; }
-    bool IsSuccessful() const final { return _isSuccessful; }
-    const std::string& Error() const final { return _error; }
-    void SetError(std::string error) final { _error = std::move(error); }
-    int StatusCode() const final { return _statusCode; }
-    void SetStatusCode(int statusCode) final { _statusCode = statusCode; }
-    float Progress() const final { return _progress; }
-    void SetProgress(float progress);
+    AssetRequestState State() const final { return state; }
+    void SetState(AssetRequestState value) { state = value; }
+    bool IsDone() const final { return isDone; }
+    bool IsSuccessful() const final { return isSuccessful; }
+    const std::string& Error() const final { return error; }
+    void SetError(std::string value) final { error = std::move(value); }
+    int StatusCode() const final { return statusCode; }
+    void SetStatusCode(int value) final { statusCode = value; }
+    float Progress() const final { return progress; }
+    void SetProgress(float value);
 
     /// Null when no download was needed.
-    const std::shared_ptr<IAssetFileDownloadRequest>& FileDownloadRequest() const { return _fileDownloadRequest; }
+    const std::shared_ptr<IAssetFileDownloadRequest>& FileDownloadRequest() const { return fileDownloadRequest; }
     void SetFileDownloadRequest(std::shared_ptr<IAssetFileDownloadRequest> download) {
-        _fileDownloadRequest = std::move(download);
+        fileDownloadRequest = std::move(download);
     }
 
     void Finish(bool success);
-    void Fail(int statusCode, std::string error);
+    void Fail(int status, std::string message);
     void CancelDownload() final;
 
 private:
@@ -51,13 +51,13 @@ private:
     virtual void OnFinished() {}
     void End(bool success);
 
-    std::shared_ptr<IAssetFileDownloadRequest> _fileDownloadRequest;
-    AssetRequestState _state = AssetRequestState::Idle;
-    std::string _error;
-    int _statusCode = AssetsRequestStatusCode::Success;
-    float _progress = 0.f;
-    bool _isDone = false;
-    bool _isSuccessful = false;
+    std::shared_ptr<IAssetFileDownloadRequest> fileDownloadRequest;
+    AssetRequestState state = AssetRequestState::Idle;
+    std::string error;
+    int statusCode = AssetsRequestStatusCode::Success;
+    float progress = 0.f;
+    bool isDone = false;
+    bool isSuccessful = false;
 };
 
 }  // namespace Nembril::Assets

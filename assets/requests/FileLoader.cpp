@@ -30,7 +30,7 @@ void FileLoader::LoadResourceFromFile(const std::shared_ptr<AssetRequest>& reque
     if (auto* texture = dynamic_cast<TextureRequest*>(request.get())) {
         LoadTexture(*texture, path);
     } else if (auto bundle = std::dynamic_pointer_cast<BundleRequest>(request)) {
-        _bundleLoads.emplace_back(bundle, std::make_unique<AssetBundleLoad>(path));
+        bundleLoads.emplace_back(bundle, std::make_unique<AssetBundleLoad>(path));
         Core::HostService()->StartRoutine(LoadBundle(*this, bundle));
     } else {
         request->SetState(AssetRequestState::Idle);
@@ -39,7 +39,7 @@ void FileLoader::LoadResourceFromFile(const std::shared_ptr<AssetRequest>& reque
 }
 
 void FileLoader::Abort() {
-    for (const auto& [request, load] : std::exchange(_bundleLoads, {})) {
+    for (const auto& [request, load] : std::exchange(bundleLoads, {})) {
         if (load->Bundle()) load->Bundle()->Unload(false);
         request->SetProgress(0.f);
         request->Fail(ResourceLoadFailed, "The framework stopped before the asset bundle was loaded.");
@@ -47,7 +47,7 @@ void FileLoader::Abort() {
 }
 
 Routine FileLoader::LoadBundle(Ref<FileLoader> loader, std::shared_ptr<BundleRequest> request) {
-    const Ref<AssetBundleLoad> load = *loader->_bundleLoads.back().second;
+    const Ref<AssetBundleLoad> load = *loader->bundleLoads.back().second;
     while (load && !load->IsDone()) {
         if (Core::IsDeinitializing()) {
             loader->Abort();
@@ -59,7 +59,7 @@ Routine FileLoader::LoadBundle(Ref<FileLoader> loader, std::shared_ptr<BundleReq
     if (!load) co_return;
 
     request->Bundle = load->Bundle();
-    std::erase_if(loader->_bundleLoads, [&](const auto& entry) { return entry.first == request; });
+    std::erase_if(loader->bundleLoads, [&](const auto& entry) { return entry.first == request; });
     if (request->Bundle) {
         request->SetStatusCode(Success);
         request->Finish(true);

@@ -18,7 +18,7 @@ public:
 private:
     static Routine LoadBundle(Ref<FileLoader> loader, std::shared_ptr<BundleRequest> request);
 
-    std::vector<std::pair<std::shared_ptr<BundleRequest>, std::unique_ptr<AssetBundleLoad>>> _bundleLoads;
+    std::vector<std::pair<std::shared_ptr<BundleRequest>, std::unique_ptr<AssetBundleLoad>>> bundleLoads;
 };
 
 }  // namespace Nembril::Assets

@@ -7,7 +7,7 @@
 namespace Nembril::CrossPromo {
 
 bool Ad::CanBeUsed() const {
-    if (!_isDestroyed) return true;
+    if (!isDestroyed) return true;
     Exceptions::Throw(
         std::logic_error("This ad is disposed and should no longer be used. Request new ad through the service."));
     return false;
@@ -15,13 +15,13 @@ bool Ad::CanBeUsed() const {
 
 void Ad::ExecuteImpression() const {
     if (auto* service = Core::GetService<CrossPromoService>())
-        service->ExecuteImpression(_unit, _currentlyDisplayedAdInfo);
+        service->ExecuteImpression(unit, currentlyDisplayedAdInfo);
 }
 
 Task<> Ad::ExecuteClick() const {
     auto* service = Core::GetService<CrossPromoService>();
     if (!service) throw std::logic_error("The cross-promotion service is not running.");
-    return service->ExecuteClickAsync(_unit, _currentlyDisplayedAdInfo);
+    return service->ExecuteClickAsync(unit, currentlyDisplayedAdInfo);
 }
 
 void Ad::LogClickFailure(const std::exception& failure) {

@@ -8,9 +8,9 @@ namespace Nembril::CrossPromo {
 /// What the ads of all four units share.
 class Ad : public IAd, public std::enable_shared_from_this<Ad> {
 protected:
-    Ad(AdUnit unit, DisplayedAdInfo info) : _currentlyDisplayedAdInfo(std::move(info)), _unit(unit) {}
+    Ad(AdUnit unit, DisplayedAdInfo info) : currentlyDisplayedAdInfo(std::move(info)), unit(unit) {}
 
-    AdUnit Unit() const { return _unit; }
+    AdUnit Unit() const { return unit; }
     /// For a destroyed ad this throws or is false, as the exception policy says.
     bool CanBeUsed() const;
     void ExecuteImpression() const;
@@ -18,11 +18,11 @@ protected:
     Task<> ExecuteClick() const;
     static void LogClickFailure(const std::exception& failure);
 
-    DisplayedAdInfo _currentlyDisplayedAdInfo;
-    bool _isDestroyed = false;
+    DisplayedAdInfo currentlyDisplayedAdInfo;
+    bool isDestroyed = false;
 
 private:
-    AdUnit _unit;
+    AdUnit unit;
 };
 
 }  // namespace Nembril::CrossPromo

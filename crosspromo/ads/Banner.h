@@ -11,6 +11,8 @@ public:
 
     void Hide() override;
     void Destroy() override;
+    /// The plugin answers every show of a banner, not only the first.
+    void OnBannerExecuted(bool success) { OnAdExecuted(success); }
 
 private:
     void ShowInPlugin(const std::string& hostPage, const std::string& displayText) override;

@@ -18,9 +18,9 @@ void EmbeddedSquare::Show(std::shared_ptr<RenderTexture> targetTexture, Ref<Scen
     if (!host) return refuse("host");
     if (!targetTexture) return refuse("targetTexture");
 
-    _hideElementDisplayingAd = std::move(hideElementDisplayingAdHandler);
-    _host = host;
-    _renderTexture = std::move(targetTexture);
+    hideElementDisplayingAd = std::move(hideElementDisplayingAdHandler);
+    hostObject = host;
+    renderTexture = std::move(targetTexture);
     ThreadUtility::ExecuteOnMainThread([this, keptAlive = shared_from_this()] { ShowInternal(); });
 }
 
@@ -31,26 +31,26 @@ void EmbeddedSquare::Show() {
 }
 
 void EmbeddedSquare::ShowInternal() {
-    if (!_host) return ShowFailed.Raise();
-    if (!_videoPlayer) AddVideoPlayer();
-    _videoPlayer->SetTargetTexture(_renderTexture);
-    _videoPlayer->SetLooping(!AutoDisplayNextCreation && LoopCreationInManualMode);
-    _videoPlayer->SetUrl(_assetUrl);
-    _isWaitingForEnd = true;
+    if (!hostObject) return ShowFailed.Raise();
+    if (!videoPlayer) AddVideoPlayer();
+    videoPlayer->SetTargetTexture(renderTexture);
+    videoPlayer->SetLooping(!AutoDisplayNextCreation && LoopCreationInManualMode);
+    videoPlayer->SetUrl(assetUrl);
+    isWaitingForEnd = true;
 
     Shown.Raise();
-    Log::InfoFormat("[CP] Show embedded square with promoted app id {0}.", _currentlyDisplayedAdInfo.promotedAppId);
+    Log::InfoFormat("[CP] Show embedded square with promoted app id {0}.", currentlyDisplayedAdInfo.promotedAppId);
     if (AutoExecuteImpression) ExecuteImpression();
 }
 
 void EmbeddedSquare::AddVideoPlayer() {
-    _videoPlayer = _host->Add<VideoPlayer>();
-    _videoPlayer->Ended.Subscribe(this, [this, keptAlive = shared_from_this()] { OnVideoEnded(); });
-    _videoPlayer->Failed.Subscribe(this, [this, keptAlive = shared_from_this()] { OnVideoFailed(); });
+    videoPlayer = hostObject->Add<VideoPlayer>();
+    videoPlayer->Ended.Subscribe(this, [this, keptAlive = shared_from_this()] { OnVideoEnded(); });
+    videoPlayer->Failed.Subscribe(this, [this, keptAlive = shared_from_this()] { OnVideoFailed(); });
 }
 
 void EmbeddedSquare::OnVideoEnded() {
-    if (!std::exchange(_isWaitingForEnd, false)) return;
+    if (!std::exchange(isWaitingForEnd, false)) return;
     if (AutoDisplayNextCreation) {
         Next();
     } else if (!LoopCreationInManualMode) {
@@ -60,25 +60,25 @@ void EmbeddedSquare::OnVideoEnded() {
 
 void EmbeddedSquare::OnVideoFailed() {
     ShowFailed.Raise();
-    if (!_isDestroyed) Hide();
+    if (!isDestroyed) Hide();
 }
 
 void EmbeddedSquare::Next() {
     if (!CanBeUsed()) return ShowFailed.Raise();
     auto* service = Core::GetService<CrossPromoService>();
-    const auto next = service ? service->GetAd<EmbeddedSquare>(_currentlyDisplayedAdInfo.placementIdentifier) : nullptr;
+    const auto next = service ? service->GetAd<EmbeddedSquare>(currentlyDisplayedAdInfo.placementIdentifier) : nullptr;
     if (!next) return OnNoAdAvailable();
-    _assetUrl = next->_assetUrl;
-    _isVideo = next->_isVideo;
-    _currentlyDisplayedAdInfo = next->_currentlyDisplayedAdInfo;
+    assetUrl = next->assetUrl;
+    isVideo = next->isVideo;
+    currentlyDisplayedAdInfo = next->currentlyDisplayedAdInfo;
     ShowInternal();
 }
 
 void EmbeddedSquare::Click() {
-    if (!CanBeUsed() || (_currentClickTask && !_currentClickTask->IsDone())) return;
+    if (!CanBeUsed() || (currentClickTask && !currentClickTask->IsDone())) return;
     const auto keptAlive = shared_from_this();
     try {
-        _currentClickTask = ExecuteClick();
+        currentClickTask = ExecuteClick();
         Clicked.Raise();
         FollowClick();
     } catch (const std::exception& failure) {
@@ -100,14 +100,14 @@ void EmbeddedSquare::FollowClick() {
 void EmbeddedSquare::Hide() {
     if (!CanBeUsed()) return;
     const auto keptAlive = shared_from_this();
-    _isDestroyed = true;
-    if (const auto player = std::exchange(_videoPlayer, nullptr)) {
+    isDestroyed = true;
+    if (const auto player = std::exchange(videoPlayer, nullptr)) {
         player->Stop();
         player->DestroyComponent();
     }
-    if (const auto hideElement = std::exchange(_hideElementDisplayingAd, {})) hideElement(*this);
-    _host = nullptr;
-    _renderTexture.reset();
+    if (const auto hideElement = std::exchange(hideElementDisplayingAd, {})) hideElement(*this);
+    hostObject = nullptr;
+    renderTexture.reset();
     Hidden.Raise();
     Hidden.Clear();
 }

@@ -13,7 +13,7 @@ public:
     using HideHandler = std::function<void(EmbeddedSquare&)>;
 
     EmbeddedSquare(std::string assetUrl, bool isVideo, DisplayedAdInfo info)
-        : Ad(AdUnit::EmbeddedSquare, std::move(info)), _assetUrl(std::move(assetUrl)), _isVideo(isVideo) {}
+        : Ad(AdUnit::EmbeddedSquare, std::move(info)), assetUrl(std::move(assetUrl)), isVideo(isVideo) {}
 
     /// The host carries the video player, and the handler takes down whatever displays the texture. Any thread may
     /// call this.
@@ -42,14 +42,14 @@ private:
     void OnVideoFailed();
     void FollowClick();
 
-    std::string _assetUrl;
-    bool _isVideo;
-    Ref<VideoPlayer> _videoPlayer;
-    Ref<SceneObject> _host;
-    std::shared_ptr<RenderTexture> _renderTexture;
-    HideHandler _hideElementDisplayingAd;
-    std::optional<Task<>> _currentClickTask;
-    bool _isWaitingForEnd = false;
+    std::string assetUrl;
+    bool isVideo;
+    Ref<VideoPlayer> videoPlayer;
+    Ref<SceneObject> hostObject;
+    std::shared_ptr<RenderTexture> renderTexture;
+    HideHandler hideElementDisplayingAd;
+    std::optional<Task<>> currentClickTask;
+    bool isWaitingForEnd = false;
 };
 
 }  // namespace Nembril::CrossPromo

@@ -27,11 +27,11 @@ void Rewarded::ShowInPlugin(const std::string& hostPage, const std::string& disp
                     RewardedAndroidListner(&RewardedController::HandleAdEvent));
 }
 
-void Rewarded::HideWithResult(bool grantReward) {
+void Rewarded::HideWithResult(bool earned) {
     const auto keptAlive = shared_from_this();
     MarkDestroyed();
-    _grantReward = grantReward;
-    HiddenWithResult.Raise(grantReward);
+    grantReward = earned;
+    HiddenWithResult.Raise(earned);
     Hidden.Raise();
 }
 

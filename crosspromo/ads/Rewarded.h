@@ -10,8 +10,8 @@ public:
     Rewarded(const AdData& ad, const std::string& placement) : WebViewAd(AdUnit::Rewarded, ad, placement) {}
 
     /// False until it is hidden.
-    bool GrantReward() const { return _grantReward; }
-    void HideWithResult(bool grantReward);
+    bool GrantReward() const { return grantReward; }
+    void HideWithResult(bool earned);
     void Hide() override { HideWithResult(false); }
 
     /// Raised just before `Hidden`.
@@ -20,7 +20,7 @@ public:
 private:
     void ShowInPlugin(const std::string& hostPage, const std::string& displayText) override;
 
-    bool _grantReward = false;
+    bool grantReward = false;
 };
 
 }  // namespace Nembril::CrossPromo

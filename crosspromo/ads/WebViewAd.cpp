@@ -12,17 +12,17 @@ std::string WebViewAd::KindOf(AdUnit unit) {
 
 WebViewAd::WebViewAd(AdUnit unit, const AdData& ad, const std::string& placement)
     : Ad(unit, ad.DisplayedAt(placement)),
-      _identifier(::Platform::NewGuidText()),
-      _localHostAssetUrl(ad.localHostAssetUrl),
-      _localContentAssetUrl(ad.localContentAssetUrl) {}
+      identifier(::Platform::NewGuidText()),
+      localHostAssetUrl(ad.localHostAssetUrl),
+      localContentAssetUrl(ad.localContentAssetUrl) {}
 
 void WebViewAd::Show() {
     if (!CanBeUsed()) return;
-    const std::map<std::string, std::string> placeholders{{"$asset_path_0$", _localContentAssetUrl}};
+    const std::map<std::string, std::string> placeholders{{"$asset_path_0$", localContentAssetUrl}};
     const std::string displayText = Json::SerializeToString(placeholders);
-    Log::InfoFormat("[CP] Show {0} with id {1}.\nHost asset {2}\nContents:{3}", KindOf(Unit()), _identifier,
-                    _localHostAssetUrl, displayText);
-    ShowInPlugin(_localHostAssetUrl, displayText);
+    Log::InfoFormat("[CP] Show {0} with id {1}.\nHost asset {2}\nContents:{3}", KindOf(Unit()), identifier,
+                    localHostAssetUrl, displayText);
+    ShowInPlugin(localHostAssetUrl, displayText);
 }
 
 void WebViewAd::Click() {
@@ -40,7 +40,7 @@ Task<> WebViewAd::ClickAsync() {
 }
 
 void WebViewAd::Impress() {
-    if (!std::exchange(_impressionTracked, true)) ExecuteImpression();
+    if (!std::exchange(impressionTracked, true)) ExecuteImpression();
 }
 
 void WebViewAd::OnAdExecuted(bool success) {

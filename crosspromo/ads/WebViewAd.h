@@ -11,7 +11,7 @@ public:
     /// "banner", "interstitial" or "rewarded".
     static std::string KindOf(AdUnit unit);
 
-    const std::string& Identifier() const { return _identifier; }
+    const std::string& Identifier() const { return identifier; }
 
     void Show() final;
     /// Raises `Clicked` once the click has been handled. A destroyed ad can still be clicked.
@@ -21,7 +21,7 @@ public:
 
     // For the controller.
     void OnAdExecuted(bool success);
-    void MarkDestroyed() { _isDestroyed = true; }
+    void MarkDestroyed() { isDestroyed = true; }
 
 protected:
     WebViewAd(AdUnit unit, const AdData& ad, const std::string& placement);
@@ -30,10 +30,10 @@ private:
     virtual void ShowInPlugin(const std::string& hostPage, const std::string& displayText) = 0;
     Task<> ClickAsync();
 
-    std::string _identifier;
-    std::string _localHostAssetUrl;
-    std::string _localContentAssetUrl;
-    bool _impressionTracked = false;
+    std::string identifier;
+    std::string localHostAssetUrl;
+    std::string localContentAssetUrl;
+    bool impressionTracked = false;
 };
 
 }  // namespace Nembril::CrossPromo

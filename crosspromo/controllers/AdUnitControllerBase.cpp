@@ -7,10 +7,10 @@ namespace Nembril::CrossPromo {
 
 void AdUnitControllerBase::SetWaterfallsData(const std::vector<WaterfallEntry>& entries) {
     Log::InfoFormat("[CP] Received waterfalls for {0}. Entries: {1}", SupportedAdUnit(), entries.size());
-    _placementQueues.clear();
+    placementQueues.clear();
     for (const WaterfallEntry& entry : entries) {
         AdQueue& queue =
-            _placementQueues.try_emplace(entry.targetPlacement, entry.targetPlacement, _service).first->second;
+            placementQueues.try_emplace(entry.targetPlacement, entry.targetPlacement, service).first->second;
         queue.Add({.internalIdentifier = entry.internalId,
                    .name = entry.displayName,
                    .remoteHostAssetUrl = entry.hostAssetUrl,
@@ -24,21 +24,21 @@ void AdUnitControllerBase::SetWaterfallsData(const std::vector<WaterfallEntry>& 
     }
     Log::InfoFormat("[CP] Finished setting waterfalls data for {0}", SupportedAdUnit());
 
-    if (const AdUnitConfiguration* configuration = _service.GetAdUnitConfiguration(SupportedAdUnit())) {
-        for (auto& [placement, queue] : _placementQueues)
+    if (const AdUnitConfiguration* configuration = service.GetAdUnitConfiguration(SupportedAdUnit())) {
+        for (auto& [placement, queue] : placementQueues)
             queue.StartDownloadingAssets(configuration->adsDownloadedInAdvance);
     }
-    _isAvailable = true;
+    isAvailable = true;
 }
 
 void AdUnitControllerBase::AdvanceQueue(const std::string& placement) {
     if (placement.empty()) return Exceptions::Throw(std::invalid_argument("The placement cannot be empty (placement)"));
-    if (const auto found = _placementQueues.find(placement); found != _placementQueues.end()) found->second.Advance();
+    if (const auto found = placementQueues.find(placement); found != placementQueues.end()) found->second.Advance();
 }
 
 const AdData* AdUnitControllerBase::NextAd(const std::string& placement, bool requireHostContent) {
-    const auto found = _placementQueues.find(placement);
-    if (!_isAvailable || found == _placementQueues.end()) return nullptr;
+    const auto found = placementQueues.find(placement);
+    if (!isAvailable || found == placementQueues.end()) return nullptr;
     return found->second.GetNextReadyQueueElement(requireHostContent, true);
 }
 

@@ -7,9 +7,9 @@ namespace Nembril::CrossPromo {
 /// Keeps a queue for each placement of its unit. New waterfall data replaces them all.
 class AdUnitControllerBase : public IAdUnitController {
 public:
-    explicit AdUnitControllerBase(CrossPromoService& service) : _service(service) {}
+    explicit AdUnitControllerBase(CrossPromoService& service) : service(service) {}
 
-    bool IsAvailable() const final { return _isAvailable; }
+    bool IsAvailable() const final { return isAvailable; }
     void Initialize() override {}
     void Deinitialize() override {}
     /// Throws `std::out_of_range` for an entry without a creative.
@@ -22,9 +22,9 @@ protected:
     const AdData* NextAd(const std::string& placement, bool requireHostContent);
 
 private:
-    CrossPromoService& _service;
-    std::map<std::string, AdQueue> _placementQueues;
-    bool _isAvailable = false;
+    CrossPromoService& service;
+    std::map<std::string, AdQueue> placementQueues;
+    bool isAvailable = false;
 };
 
 }  // namespace Nembril::CrossPromo

@@ -11,14 +11,18 @@ constexpr const char* ReceiverName = "core_CrossPromo_banners";
 
 void BannerController::Initialize() {
     WebViewController::Initialize();
-    _bannerCommunication = NativeProxyUtility::GetOrAddNativeProxy<BannerCommunication>(ReceiverName);
-    _bannerCommunication->Initialize(*this);
+    bannerCommunication = NativeProxyUtility::GetOrAddNativeProxy<BannerCommunication>(ReceiverName);
+    bannerCommunication->Initialize(*this);
 }
 
 void BannerController::Deinitialize() {
     WebViewController::Deinitialize();
-    if (const auto receiver = std::exchange(_bannerCommunication, nullptr)) receiver->Deinitialize();
+    if (const auto receiver = std::exchange(bannerCommunication, nullptr)) receiver->Deinitialize();
     NativeProxyUtility::RemoveNativeProxy<BannerCommunication>(ReceiverName);
+}
+
+void BannerController::OnAdExecuted(const std::string& identifier, bool success) {
+    if (const auto banner = Find(identifier)) banner->OnBannerExecuted(success);
 }
 
 void BannerController::OnAdHidden(const std::string& /*identifier*/, bool /*grantReward*/) {

@@ -18,6 +18,7 @@ public:
     void Initialize() override;
     void Deinitialize() override;
 
+    void OnAdExecuted(const std::string& identifier, bool success) override;
     void OnAdHidden(const std::string& identifier, bool grantReward) override;
     void OnAdOverriden(const std::string& identifier);
     void OnBannerUnloaded(const std::string& identifier) { Forget(identifier); }
@@ -25,7 +26,7 @@ public:
 private:
     bool Dispatch(const std::string& adId, const std::string& eventId, bool flag) override;
 
-    Ref<BannerCommunication> _bannerCommunication;
+    Ref<BannerCommunication> bannerCommunication;
 };
 
 class BannerCommunication final : public Communication<BannerController> {

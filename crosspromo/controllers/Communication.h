@@ -10,18 +10,18 @@ namespace Nembril::CrossPromo {
 template <class Controller>
 class Communication : public Component {
 public:
-    void Initialize(Controller& controller) { _controller = controller; }
-    void Deinitialize() { _controller = nullptr; }
+    void Initialize(Controller& started) { controller = started; }
+    void Deinitialize() { controller = nullptr; }
 
 protected:
     template <class Handler, class... Args>
     void Forward(std::string_view message, const std::string& identifier, Handler handler, Args... args) {
         Log::InfoFormat("[CP] Managed - {0} `{1}`", message, identifier);
-        if (_controller) std::invoke(handler, *_controller, identifier, args...);
+        if (controller) std::invoke(handler, *controller, identifier, args...);
     }
 
 private:
-    Ref<Controller> _controller;
+    Ref<Controller> controller;
 };
 
 }  // namespace Nembril::CrossPromo

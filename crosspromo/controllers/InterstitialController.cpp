@@ -11,13 +11,13 @@ constexpr const char* ReceiverName = "core_CrossPromo_Interstitials";
 
 void InterstitialController::Initialize() {
     WebViewController::Initialize();
-    _platformProxy = NativeProxyUtility::GetOrAddNativeProxy<InterstitialCommunication>(ReceiverName);
-    _platformProxy->Initialize(*this);
+    platformProxy = NativeProxyUtility::GetOrAddNativeProxy<InterstitialCommunication>(ReceiverName);
+    platformProxy->Initialize(*this);
 }
 
 void InterstitialController::Deinitialize() {
     WebViewController::Deinitialize();
-    if (const auto receiver = std::exchange(_platformProxy, nullptr)) receiver->Deinitialize();
+    if (const auto receiver = std::exchange(platformProxy, nullptr)) receiver->Deinitialize();
     NativeProxyUtility::RemoveNativeProxy<InterstitialCommunication>(ReceiverName);
 }
 

@@ -18,7 +18,7 @@ public:
     void OnAdHidden(const std::string& identifier, bool grantReward) override;
 
 private:
-    Ref<InterstitialCommunication> _platformProxy;
+    Ref<InterstitialCommunication> platformProxy;
 };
 
 class InterstitialCommunication final : public Communication<InterstitialController> {

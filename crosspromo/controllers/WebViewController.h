@@ -17,27 +17,27 @@ public:
     using AdUnitControllerBase::AdUnitControllerBase;
 
     AdUnit SupportedAdUnit() const final { return Unit; }
-    void Initialize() override { _controller = this; }
-    void Deinitialize() override { _controller = nullptr; }
+    void Initialize() override { controller = this; }
+    void Deinitialize() override { controller = nullptr; }
 
     std::shared_ptr<IAd> GetAdForPlacement(const std::string& placement) final {
         const AdData* data = NextAd(placement, true);
         if (!data) return nullptr;
         const auto ad = std::make_shared<AdClass>(*data, placement);
-        return _activeAds[ad->Identifier()] = ad;
+        return activeAds[ad->Identifier()] = ad;
     }
 
     /// An `AdAction` for the started controller.
     static void HandleAdEvent(const std::string& adId, const std::string& eventId, const std::string& data) {
-        if (!_controller) {
+        if (!controller) {
             Log::ErrorFormat("[CP] {0} event received, but the controller is not set!", Unit);
-        } else if (!_controller->Dispatch(adId, eventId, ParseBool(data).value_or(false))) {
+        } else if (!controller->Dispatch(adId, eventId, ParseBool(data).value_or(false))) {
             Log::ErrorFormat("[CP] Unrecognized ad event {0} for {1} with id {2} and data: {3}", eventId,
                              WebViewAd::KindOf(Unit), adId, data);
         }
     }
 
-    void OnAdExecuted(const std::string& identifier, bool success) {
+    virtual void OnAdExecuted(const std::string& identifier, bool success) {
         if (const auto ad = Find(identifier, "an 'executed'")) ad->OnAdExecuted(success);
     }
     void OnAdClicked(const std::string& identifier) {
@@ -62,19 +62,19 @@ protected:
 
     /// Null for an ad that is gone. That is worth a warning except for a banner, which may be unloaded at any time.
     std::shared_ptr<AdClass> Find(const std::string& identifier, std::string_view event = {}) const {
-        if (const auto found = _activeAds.find(identifier); found != _activeAds.end()) return found->second;
+        if (const auto found = activeAds.find(identifier); found != activeAds.end()) return found->second;
         if (Unit != AdUnit::Banner) {
             Log::WarningFormat("Received {0} event for {1} which is no longer available.", event,
                                WebViewAd::KindOf(Unit));
         }
         return nullptr;
     }
-    void Forget(const std::string& identifier) { _activeAds.erase(identifier); }
+    void Forget(const std::string& identifier) { activeAds.erase(identifier); }
 
 private:
-    static inline Ref<WebViewController> _controller;
+    static inline Ref<WebViewController> controller;
 
-    std::map<std::string, std::shared_ptr<AdClass>> _activeAds;
+    std::map<std::string, std::shared_ptr<AdClass>> activeAds;
 };
 
 }  // namespace Nembril::CrossPromo

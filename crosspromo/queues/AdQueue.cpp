@@ -10,52 +10,52 @@ constexpr float PrefetchPriority = 2.f;
 }  // namespace
 
 void AdQueue::Add(AdData ad) {
-    const std::scoped_lock lock(_queueLock);
-    _queue.push_back(std::make_shared<AdData>(std::move(ad)));
+    const std::scoped_lock lock(queueLock);
+    queue.push_back(std::make_shared<AdData>(std::move(ad)));
 }
 
 const AdData* AdQueue::GetNextReadyQueueElement(bool requireHostContent, bool requireAssetContent) {
-    const std::scoped_lock lock(_queueLock);
+    const std::scoped_lock lock(queueLock);
     const auto readiness = [&](std::size_t index) {
         return ReadinessAt(index, requireHostContent, requireAssetContent);
     };
-    for (std::size_t index = 0; !_isAnyAdReady && index < _queue.size(); ++index) {
-        _isAnyAdReady = readiness(index) == Readiness::Ready;
+    for (std::size_t index = 0; !isAnyAdReady && index < queue.size(); ++index) {
+        isAnyAdReady = readiness(index) == Readiness::Ready;
     }
-    if (!_isAnyAdReady) return nullptr;
-    if (_currentAdIndex >= _queue.size()) _currentAdIndex = 0;
+    if (!isAnyAdReady) return nullptr;
+    if (currentAdIndex >= queue.size()) currentAdIndex = 0;
 
-    const auto arrived = std::ranges::find(_notReadyElements, Readiness::Ready, readiness);
-    if (arrived != _notReadyElements.end()) {
-        const AdData* ad = _queue[*arrived].get();
-        _notReadyElements.erase(arrived);
+    const auto arrived = std::ranges::find(notReadyElements, Readiness::Ready, readiness);
+    if (arrived != notReadyElements.end()) {
+        const AdData* ad = queue[*arrived].get();
+        notReadyElements.erase(arrived);
         return ad;
     }
-    for (std::size_t step = 0; step < _queue.size(); ++step) {
-        if (std::ranges::count(_notReadyElements, _currentAdIndex) == 0) {
-            const Readiness current = readiness(_currentAdIndex);
-            if (current == Readiness::Ready) return _queue[_currentAdIndex].get();
-            if (current == Readiness::WaitingForFiles) _notReadyElements.push_back(_currentAdIndex);
+    for (std::size_t step = 0; step < queue.size(); ++step) {
+        if (std::ranges::count(notReadyElements, currentAdIndex) == 0) {
+            const Readiness current = readiness(currentAdIndex);
+            if (current == Readiness::Ready) return queue[currentAdIndex].get();
+            if (current == Readiness::WaitingForFiles) notReadyElements.push_back(currentAdIndex);
         }
-        _currentAdIndex = (_currentAdIndex + 1) % _queue.size();
+        currentAdIndex = (currentAdIndex + 1) % queue.size();
     }
     return nullptr;
 }
 
 void AdQueue::StartDownloadingAssets(int adsDownloadedInAdvance) {
-    Log::InfoFormat("[CP] Starting assets prewarm for placement {0}", _placementId);
-    const std::scoped_lock lock(_queueLock);
-    for (int step = 0; step < adsDownloadedInAdvance && step < std::ssize(_queue); ++step) QueueNextAdForDownload();
+    Log::InfoFormat("[CP] Starting assets prewarm for placement {0}", placementId);
+    const std::scoped_lock lock(queueLock);
+    for (int step = 0; step < adsDownloadedInAdvance && step < std::ssize(queue); ++step) QueueNextAdForDownload();
 }
 
 void AdQueue::Advance() {
-    const std::scoped_lock lock(_queueLock);
-    ++_currentAdIndex;
+    const std::scoped_lock lock(queueLock);
+    ++currentAdIndex;
     QueueNextAdForDownload();
 }
 
 AdQueue::Readiness AdQueue::ReadinessAt(std::size_t index, bool requireHostContent, bool requireAssetContent) const {
-    const AdData& ad = *_queue[index];
+    const AdData& ad = *queue[index];
     if (requireHostContent && ad.remoteHostAssetUrl.empty()) return Readiness::Unfit;
     if (requireAssetContent && ad.remoteContentAssetUrl.empty()) return Readiness::Unfit;
     if (!PassesFilter(ad)) return Readiness::Unfit;
@@ -63,12 +63,12 @@ AdQueue::Readiness AdQueue::ReadinessAt(std::size_t index, bool requireHostConte
 }
 
 bool AdQueue::PassesFilter(const AdData& ad) const {
-    return _service.CanShowAd({.bundleId = ad.internalIdentifier, .numericId = ad.internalIdentifier, .name = ad.name});
+    return service.CanShowAd({.bundleId = ad.internalIdentifier, .numericId = ad.internalIdentifier, .name = ad.name});
 }
 
 void AdQueue::QueueNextAdForDownload() {
-    AssetsDownloadManager& downloads = _service.AssetsDownloadManager();
-    for (const auto& ad : _queue) {
+    AssetsDownloadManager& downloads = service.AssetsDownloadManager();
+    for (const auto& ad : queue) {
         if ((ad->ContentAssetReady() && ad->HostAssetReady()) || !PassesFilter(*ad)) continue;
         const auto fetch = [&](bool isReady, const std::string& url, bool isContent) {
             if (isReady) return false;

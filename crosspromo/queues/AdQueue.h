@@ -11,7 +11,7 @@ namespace Nembril::CrossPromo {
 class AdQueue {
 public:
     AdQueue(std::string placementId, CrossPromoService& service)
-        : _placementId(std::move(placementId)), _service(service) {}
+        : placementId(std::move(placementId)), service(service) {}
 
     void Add(AdData ad);
     /// Null when no ad is ready. An ad that has no page or no creative at all does not count where one is required.
@@ -31,15 +31,15 @@ private:
     bool PassesFilter(const AdData& ad) const;
     void QueueNextAdForDownload();
 
-    std::string _placementId;
-    CrossPromoService& _service;
+    std::string placementId;
+    CrossPromoService& service;
     /// Taken before the download manager's lock, never after it.
-    std::recursive_mutex _queueLock;
-    std::vector<std::shared_ptr<AdData>> _queue;
-    std::size_t _currentAdIndex = 0;
+    std::recursive_mutex queueLock;
+    std::vector<std::shared_ptr<AdData>> queue;
+    std::size_t currentAdIndex = 0;
     /// Oldest first.
-    std::vector<std::size_t> _notReadyElements;
-    bool _isAnyAdReady = false;
+    std::vector<std::size_t> notReadyElements;
+    bool isAnyAdReady = false;
 };
 
 }  // namespace Nembril::CrossPromo

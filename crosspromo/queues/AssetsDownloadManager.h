@@ -17,8 +17,8 @@ public:
     /// Drops the downloads that have not started.
     void StopAllDownloads();
 
-    int MaximumActiveDownloads() const { return _maximumActiveDownloads; }
-    void SetMaximumActiveDownloads(int count) { _maximumActiveDownloads = count; }
+    int MaximumActiveDownloads() const { return maximumActiveDownloads; }
+    void SetMaximumActiveDownloads(int count) { maximumActiveDownloads = count; }
 
 private:
     struct AssetRequest {
@@ -36,12 +36,12 @@ private:
     void OnFailed(const std::string& remoteUrl);
 
     /// Recursive, since a cached file is reported inside the call that asks for it.
-    mutable std::recursive_mutex _requestLock;
-    std::map<std::string, AssetRequest> _requests;
+    mutable std::recursive_mutex requestLock;
+    std::map<std::string, AssetRequest> requests;
     /// In order of arrival.
-    std::vector<Waiting> _queue;
-    int _activeDownloads = 0;
-    std::atomic<int> _maximumActiveDownloads = 3;
+    std::vector<Waiting> queue;
+    int activeDownloads = 0;
+    std::atomic<int> maximumActiveDownloads = 3;
 };
 
 }  // namespace Nembril::CrossPromo

@@ -25,7 +25,7 @@ const char* PlacementNameOf(AdUnit adUnit) {
 }  // namespace
 
 void WelmImpressionTarget::Initialize() {
-    _appId = AppInfo::Current().identifier;
+    appId = AppInfo::Current().identifier;
     if (auto* consent = Core::GetService<IConsentService>()) {
         const ConsentType type = ConsentType::AdvertisingIdentifier;
         OnConsentStatusChanged(type, consent->GetConsentStatus(type));
@@ -50,7 +50,7 @@ void WelmImpressionTarget::OnConsentStatusChanged(ConsentType type, ConsentStatu
 }
 
 Task<> WelmImpressionTarget::FetchIdentifier() {
-    if (const auto identifier = co_await FetchAdvertisingIdentifier()) _idfa = *identifier;
+    if (const auto identifier = co_await FetchAdvertisingIdentifier()) idfa = *identifier;
 }
 
 Task<bool> WelmImpressionTarget::ExecuteImpression(AdUnit adUnit, DisplayedAdInfo info) {
@@ -59,8 +59,8 @@ Task<bool> WelmImpressionTarget::ExecuteImpression(AdUnit adUnit, DisplayedAdInf
     if (consent && consent->GetConsentStatus(ConsentType::Analytics) == ConsentStatus::Denied) co_return false;
 
     EventPayload payload;
-    payload.idfa = MayIdentifyDevice() ? _idfa : DefaultIdfa;
-    payload.appId = _appId;
+    payload.idfa = MayIdentifyDevice() ? idfa : DefaultIdfa;
+    payload.appId = appId;
     payload.eventType = "display";
     payload.adUnitType = PlacementNameOf(adUnit);
     payload.promotedAppName = info.promotedAppName;

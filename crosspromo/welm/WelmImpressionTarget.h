@@ -21,8 +21,8 @@ private:
     Task<> FetchIdentifier();
     Task<> Send(EventPayload payload);
 
-    std::string _idfa = DefaultIdfa;
-    std::string _appId;
+    std::string idfa = DefaultIdfa;
+    std::string appId;
 };
 
 }  // namespace Nembril::CrossPromo::Welm

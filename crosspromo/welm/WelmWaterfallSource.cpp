@@ -22,10 +22,10 @@ constexpr int BadRequest = 400;
 }  // namespace
 
 void WelmWaterfallSource::Initialize(ControllerLookup getAdController) {
-    _getAdController = std::move(getAdController);
-    _configNode = Core::Config()->GetSection<WelmConfigNode>();
+    GetAdController = std::move(getAdController);
+    configNode = Core::Config()->GetSection<WelmConfigNode>();
     const auto* metadata = Core::GetService<IApplicationMetadataService>();
-    _appId = metadata ? metadata->StoreApplicationIdentifier() : std::string();
+    appId = metadata ? metadata->StoreApplicationIdentifier() : std::string();
     Log::Info("Initializing WELM waterfall source");
 
     if (auto* consent = Core::GetService<IConsentService>()) {
@@ -37,8 +37,8 @@ void WelmWaterfallSource::Initialize(ControllerLookup getAdController) {
 }
 
 void WelmWaterfallSource::Deinitialize() {
-    _getAdController = nullptr;
-    _configNode.reset();
+    GetAdController = nullptr;
+    configNode.reset();
 }
 
 Task<std::shared_ptr<IAdSignature>> WelmWaterfallSource::GetSkAdNetworkSignatureAsync(std::string, AdUnit,
@@ -59,7 +59,7 @@ void WelmWaterfallSource::ProcessConsentStatus(ConsentStatus status) {
 }
 
 void WelmWaterfallSource::OnConsentStatusChanged(ConsentType type, ConsentStatus status) {
-    if (type != ConsentType::AdvertisingIdentifier || !_configNode) return;
+    if (type != ConsentType::AdvertisingIdentifier || !configNode) return;
     Core::GetService<IConsentService>()->ConsentStatusChanged.Unsubscribe(this);
     ProcessConsentStatus(status);
 }
@@ -71,24 +71,24 @@ Task<> WelmWaterfallSource::FetchIdentifierAndRequestAds() {
             "can't be fetched");
     }
     const auto identifier = co_await FetchAdvertisingIdentifier();
-    if (!identifier || !_configNode) co_return;
+    if (!identifier || !configNode) co_return;
     // The consent that began this may have been the last run's, and been withdrawn by now.
-    if (MayIdentifyDevice()) _idfa = *identifier;
+    if (MayIdentifyDevice()) idfa = *identifier;
     RequestAds();
 }
 
 void WelmWaterfallSource::RequestAds() {
-    if (_appId.empty())
+    if (appId.empty())
         return Log::Warning("[welm] App Id is not set in Welm Config Node. Won't query service for ads.");
 
-    QueuePayload payload{.idfa = _idfa,
-                         .appId = _appId,
+    QueuePayload payload{.idfa = idfa,
+                         .appId = appId,
                          .regionCode = SystemLocaleProvider::RegionInfo.TwoLetterISORegionName(),
                          .deviceLanguage = SystemLocaleProvider::CultureInfo.TwoLetterISOLanguageName()};
-    if (_configNode->queryForBanners) payload.adUnits.emplace_back("banner");
-    if (_configNode->queryForEmbeddedSquare) payload.adUnits.emplace_back("video");
-    if (_configNode->queryForInterstitials) payload.adUnits.emplace_back("interstitial");
-    if (_configNode->queryForRewarded) payload.adUnits.emplace_back("rewarded");
+    if (configNode->queryForBanners) payload.adUnits.emplace_back("banner");
+    if (configNode->queryForEmbeddedSquare) payload.adUnits.emplace_back("video");
+    if (configNode->queryForInterstitials) payload.adUnits.emplace_back("interstitial");
+    if (configNode->queryForRewarded) payload.adUnits.emplace_back("rewarded");
     if (payload.adUnits.empty()) {
         return Log::Warning(
             "[welm] There's no ad unit for which 'Use' is marked as 'true' in the Welm Config Node. "
@@ -99,11 +99,11 @@ void WelmWaterfallSource::RequestAds() {
 
 Task<> WelmWaterfallSource::SendQueueRequest(QueuePayload payload) {
     try {
-        const HttpRequest request = PostTo(*_configNode, "api/queue", JsonHttpContent(payload));
+        const HttpRequest request = PostTo(*configNode, "api/queue", JsonHttpContent(payload));
         for (int attempt = 1; attempt <= Attempts; ++attempt) {
             Log::InfoFormat("Querying {0} on attempt {1} of {2}", request.url, attempt, Attempts);
             const HttpResponse response = co_await Http::SendAsync(request);
-            if (!_configNode) co_return;
+            if (!configNode) co_return;
 
             const int status = response.IsNetworkError() ? 0 : response.status;
             if (status == BadRequest) {

@@ -28,10 +28,10 @@ private:
     template <class Element>
     void HandOver(AdUnit adUnit, std::string_view listName, const std::vector<Element>& elements);
 
-    ControllerLookup _getAdController;
-    std::shared_ptr<WelmConfigNode> _configNode;
-    std::string _idfa = DefaultIdfa;
-    std::string _appId;
+    ControllerLookup GetAdController;
+    std::shared_ptr<WelmConfigNode> configNode;
+    std::string idfa = DefaultIdfa;
+    std::string appId;
 };
 
 }  // namespace Nembril::CrossPromo::Welm

@@ -32,18 +32,17 @@ void WelmWaterfallSource::ProcessResponse(const std::string& text) {
         return Log::Warning("[welm] Queue response was successful, but the response body is null!");
     }
     const auto response = Json::DeserializeFromString<QueueResponse>(text);
-    if (response.appId != _appId) {
+    if (response.appId != appId) {
         Log::WarningFormat("[welm] Queue response has a different app id than queried!. Queried: `{0}` Got: `{1}`",
-                           _appId, response.appId);
+                           appId, response.appId);
     }
     if (!response.queueAdUnits) throw std::invalid_argument("The response has no \"ad_units\".");
 
     const QueueAdUnits& units = *response.queueAdUnits;
-    if (_configNode->queryForBanners) HandOver(AdUnit::Banner, "banners", units.banners);
-    if (_configNode->queryForEmbeddedSquare)
-        HandOver(AdUnit::EmbeddedSquare, "embedded squares", units.embeddedSquares);
-    if (_configNode->queryForInterstitials) HandOver(AdUnit::Interstitial, "interstitials", units.interstitials);
-    if (_configNode->queryForRewarded) HandOver(AdUnit::Rewarded, "rewarded", units.rewarded);
+    if (configNode->queryForBanners) HandOver(AdUnit::Banner, "banners", units.banners);
+    if (configNode->queryForEmbeddedSquare) HandOver(AdUnit::EmbeddedSquare, "embedded squares", units.embeddedSquares);
+    if (configNode->queryForInterstitials) HandOver(AdUnit::Interstitial, "interstitials", units.interstitials);
+    if (configNode->queryForRewarded) HandOver(AdUnit::Rewarded, "rewarded", units.rewarded);
 }
 
 template <class Element>
@@ -51,13 +50,13 @@ void WelmWaterfallSource::HandOver(AdUnit adUnit, std::string_view listName, con
     if (elements.empty()) {
         return Log::WarningFormat("[welm] Response for {0} was successful, but the queue is empty!", listName);
     }
-    IAdUnitController* controller = _getAdController ? _getAdController(adUnit) : nullptr;
+    IAdUnitController* controller = GetAdController ? GetAdController(adUnit) : nullptr;
     if (!controller) return Log::Error("[welm] Could not communicate with Ad Controller to set waterfalls data");
 
     std::vector<WaterfallEntry> entries;
     for (const Element& element : elements) {
         if (!element.assets) throw std::invalid_argument(Format("One of the {0} has no \"assets\".", listName));
-        const AdFiles files = FilesOf(*element.assets, *_configNode);
+        const AdFiles files = FilesOf(*element.assets, *configNode);
         entries.push_back({.internalId = element.appId,
                            .targetPlacement = "default",
                            .hostAssetUrl = files.hostPage,

@@ -13,16 +13,19 @@ AdvertisementsService::AdvertisementsService() {
         Log::ErrorFormat("Failed to create AdvertisingIdentifierStatusProvider. Could not create instance of type {0}.",
                          *types.front());
     } else {
-        _provider = types.front()->Create().As<AdvertisingIdentifierStatusProvider>();
+        advertisingIdentifierStatusProvider = types.front()->Create().As<AdvertisingIdentifierStatusProvider>();
     }
 }
 
 Task<std::shared_ptr<const IAdvertisingIdentifierStatus>> AdvertisementsService::GetAdvertisingIdentifierStatusAsync() {
-    if (!_provider) {
-        Log::Error("Cannot perform GetAdvertisingIdentifierStatusAsync. Advertising identifier status provider does not exist.");
+    if (!advertisingIdentifierStatusProvider) {
+        Log::Error(
+            "Cannot perform GetAdvertisingIdentifierStatusAsync. Advertising identifier status provider does not "
+            "exist.");
         co_return nullptr;
     }
-    co_return std::make_shared<AdvertisingIdentifierStatus>(co_await _provider->GetAdvertisingIdentifierStatus());
+    co_return std::make_shared<AdvertisingIdentifierStatus>(
+        co_await advertisingIdentifierStatusProvider->GetAdvertisingIdentifierStatus());
 }
 
 }  // namespace Nembril

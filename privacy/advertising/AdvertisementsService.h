@@ -12,8 +12,8 @@ struct AdvertisementsConfigNode final : ConfigNode {
     static constexpr std::string_view ConfigKey = "ads";
 
     static void Describe(TypeBuilder<AdvertisementsConfigNode>& type) {
-        type.Field("editorAdvertisementIdentifierStatus", &AdvertisementsConfigNode::editorAdvertisementIdentifierStatus,
-                   DontSerializeToConfig{});
+        type.Field("editorAdvertisementIdentifierStatus",
+                   &AdvertisementsConfigNode::editorAdvertisementIdentifierStatus, DontSerializeToConfig{});
     }
     std::string_view Key() const override { return ConfigKey; }
 
@@ -33,7 +33,7 @@ private:
     void OnInitialize() override {}
     void OnDeinitialize() override {}
 
-    std::shared_ptr<AdvertisingIdentifierStatusProvider> _provider;
+    std::shared_ptr<AdvertisingIdentifierStatusProvider> advertisingIdentifierStatusProvider;
 };
 
 }  // namespace Nembril

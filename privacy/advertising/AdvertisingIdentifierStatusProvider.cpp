@@ -14,18 +14,19 @@ void AdvertisingIdentifierStatus::Describe(TypeBuilder<AdvertisingIdentifierStat
 }
 
 Task<AdvertisingIdentifierStatus> AdvertisingIdentifierStatusProvider::GetAdvertisingIdentifierStatus() {
-    if (_pending) return _pending->GetTask();
-    const auto answer = _pending.emplace().GetTask();
+    if (taskCompletionSource) return taskCompletionSource->GetTask();
+    const auto answer = taskCompletionSource.emplace().GetTask();
     RequestAdvertisingIdentifierStatus();
     return answer;
 }
 
 void AdvertisingIdentifierStatusProvider::OnAdvertisingIdentifierStatusReceived(AdvertisingIdentifierStatus status) {
-    if (const auto pending = std::exchange(_pending, std::nullopt)) pending->SetResult(std::move(status));
+    if (const auto pending = std::exchange(taskCompletionSource, std::nullopt)) pending->SetResult(std::move(status));
 }
 
 void AndroidAdvertisingIdentifierStatusProvider::RequestAdvertisingIdentifierStatus() {
-    NativeAdvertisements::DetermineAdvertisingInfo(OnMainThread(this, &AndroidAdvertisingIdentifierStatusProvider::OnAnswer));
+    NativeAdvertisements::DetermineAdvertisingInfo(
+        OnMainThread(this, &AndroidAdvertisingIdentifierStatusProvider::OnAnswer));
 }
 
 void AndroidAdvertisingIdentifierStatusProvider::OnAnswer(const std::string& adId, const std::string& errorMessage,

@@ -34,7 +34,7 @@ protected:
 private:
     virtual void RequestAdvertisingIdentifierStatus() = 0;
 
-    std::optional<TaskSource<AdvertisingIdentifierStatus>> _pending;
+    std::optional<TaskSource<AdvertisingIdentifierStatus>> taskCompletionSource;
 };
 
 class AndroidAdvertisingIdentifierStatusProvider final : public AdvertisingIdentifierStatusProvider {

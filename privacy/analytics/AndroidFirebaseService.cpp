@@ -14,9 +14,11 @@ void AndroidFirebaseService::Describe(TypeBuilder<AndroidFirebaseService>& type)
 }
 
 void AndroidFirebaseService::OnInitialize() {
-    const auto instance = _plugin.emplace("com.zelkor.sdk.firebase.core.Analytics").CallStatic<JavaObject>("getInstance");
-    instance.Call("setListener", JavaObject("AndroidFirebaseNativeProxy")
-                                     .Define("AppInstanceIdReceived", OnMainThread(this, &AndroidFirebaseService::SetAppInstanceId)));
+    const auto instance =
+        plugin.emplace("com.zelkor.sdk.firebase.core.Analytics").CallStatic<JavaObject>("getInstance");
+    instance.Call("setListener",
+                  JavaObject("AndroidFirebaseNativeProxy")
+                      .Define("AppInstanceIdReceived", OnMainThread(this, &AndroidFirebaseService::SetAppInstanceId)));
     instance.Call("getAppInstanceId");
     FollowAnalyticsConsent(this, [this](bool granted) { SetConsent(granted); });
 }
@@ -27,7 +29,7 @@ void AndroidFirebaseService::LogEvent(const std::string& eventName, const ::Plat
 
 void AndroidFirebaseService::LogEventOnce(const std::string& eventName) {
     const std::string mark = "event_" + eventName + "_tracked";
-    if (!_plugin || Preferences::GetInt(mark) != 0) return;
+    if (!plugin || Preferences::GetInt(mark) != 0) return;
     Preferences::SetInt(mark, 1);
     LogEvent(eventName);
 }

@@ -20,19 +20,19 @@ public:
         Send("setUserProperty", name, propertyString);
     }
 
-    const std::string& AppInstanceId() const override { return _appInstanceId; }
-    void SetAppInstanceId(const std::string& appInstanceId) override { _appInstanceId = appInstanceId; }
+    const std::string& AppInstanceId() const override { return appInstanceId; }
+    void SetAppInstanceId(const std::string& value) override { appInstanceId = value; }
 
 private:
     void OnInitialize() override;
-    void OnDeinitialize() override { _plugin.reset(); }
+    void OnDeinitialize() override { plugin.reset(); }
 
     void Send(const char* method, const auto&... arguments) const {
-        if (_plugin) _plugin->CallStatic(method, arguments...);
+        if (plugin) plugin->CallStatic(method, arguments...);
     }
 
-    std::optional<::Platform::JavaClass> _plugin;
-    std::string _appInstanceId;
+    std::optional<::Platform::JavaClass> plugin;
+    std::string appInstanceId;
 };
 
 }  // namespace Nembril

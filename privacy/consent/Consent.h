@@ -46,16 +46,16 @@ using ConsentStates = std::vector<ConsentState>;
 /// What a view or an ask ends in: either the states or an error.
 class ConsentViewResult {
 public:
-    explicit ConsentViewResult(ConsentStates consentsStates) : _consentsStates(std::move(consentsStates)) {}
-    explicit ConsentViewResult(std::string error) : _error(std::move(error)) {}
+    explicit ConsentViewResult(ConsentStates consentsStates) : consentsStates(std::move(consentsStates)) {}
+    explicit ConsentViewResult(std::string error) : error(std::move(error)) {}
 
     /// Empty on success.
-    const std::string& Error() const { return _error; }
-    const ConsentStates& ConsentsStates() const { return _consentsStates; }
+    const std::string& Error() const { return error; }
+    const ConsentStates& ConsentsStates() const { return consentsStates; }
 
 private:
-    std::string _error;
-    ConsentStates _consentsStates;
+    std::string error;
+    ConsentStates consentsStates;
 };
 
 }  // namespace Nembril

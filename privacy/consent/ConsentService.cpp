@@ -42,50 +42,52 @@ std::string ResultText(const ConsentViewResult& result) {
 }  // namespace
 
 void ConsentService::Describe(TypeBuilder<ConsentService>& type) {
-    type.Base<IConsentService>().Attribute(InitializeAfterServicesAttribute::Of<IApplicationMetadataService, IDataService>());
+    type.Base<IConsentService>().Attribute(
+        InitializeAfterServicesAttribute::Of<IApplicationMetadataService, IDataService>());
 }
 
 void ConsentService::OnInitialize() {
-    _configNode = Core::Config()->GetSection<ConsentConfigNode>();
+    configNode = Core::Config()->GetSection<ConsentConfigNode>();
     if (!Core::Config()->ContainsPropertyTreeKey(ConsentConfigNode::ConfigKey)) {
         return Log::ErrorFormat("'{0}' is not set up. This is required for {1} to work.", Section, Service);
     }
-    _consentStatusController = std::make_unique<ConsentStatusController>(_configNode->consentStatusDataTypeName);
-    _consentStatusController->ConsentStatusChanged.Subscribe(
+    consentStatusController = std::make_unique<ConsentStatusController>(configNode->consentStatusDataTypeName);
+    consentStatusController->ConsentStatusChanged.Subscribe(
         this, [this](ConsentType type, ConsentStatus status) { ConsentStatusChanged.Raise(type, status); });
     CreateViewsInfos();
     AskForConsentAutomatically();
 }
 
 void ConsentService::OnDeinitialize() {
-    _consentViewsInfo.clear();
-    _supportedConsentTypes = ConsentType::None;
-    if (_consentStatusController) _consentStatusController->ConsentStatusChanged.Unsubscribe(this);
+    consentViewsInfo.clear();
+    supportedConsentTypes = ConsentType::None;
+    if (consentStatusController) consentStatusController->ConsentStatusChanged.Unsubscribe(this);
 }
 
 void ConsentService::CreateViewsInfos() {
-    for (const auto& entry : _configNode->consentTypeViewConfigurations.value_or(std::vector<ConsentTypeViewConfiguration>())) {
+    for (const auto& entry :
+         configNode->consentTypeViewConfigurations.value_or(std::vector<ConsentTypeViewConfiguration>())) {
         const TypeInfo* viewType = ResolveView(entry.consentViewTypeName);
         if (!viewType) continue;
-        auto info = std::ranges::find(_consentViewsInfo, viewType, &ConsentViewInfo::consentViewType);
-        if (info == _consentViewsInfo.end()) info = _consentViewsInfo.insert(info, {viewType});
+        auto info = std::ranges::find(consentViewsInfo, viewType, &ConsentViewInfo::consentViewType);
+        if (info == consentViewsInfo.end()) info = consentViewsInfo.insert(info, {viewType});
         info->consentType |= entry.consentType;
-        _supportedConsentTypes |= entry.consentType;
+        supportedConsentTypes |= entry.consentType;
     }
-    std::ranges::stable_sort(_consentViewsInfo, {}, [](const auto& info) { return PriorityIndex(info.consentType); });
-    _consentConfigurationView = {ResolveView(_configNode->consentManagementViewTypeName)};
+    std::ranges::stable_sort(consentViewsInfo, {}, [](const auto& info) { return PriorityIndex(info.consentType); });
+    consentConfigurationView = {ResolveView(configNode->consentManagementViewTypeName)};
 }
 
 Task<> ConsentService::AskForConsentAutomatically() {
     Log::InfoFormat("{0} {1}", Service, "AskForConsentAutomatically");
     ConsentType automatic = ConsentType::All;
-    if (const auto& entries = _configNode->consentTypeViewConfigurations) {
+    if (const auto& entries = configNode->consentTypeViewConfigurations) {
         automatic = ConsentType::None;
         for (const auto& entry : *entries) {
             if (entry.askForConsentAutomatically && !entry.consentViewTypeName.empty()) automatic |= entry.consentType;
         }
     }
-    co_await _consentStatusController->WaitForInitialization();
+    co_await consentStatusController->WaitForInitialization();
 
     ConsentType unanswered = ConsentType::None;
     for (const auto& [type, status] : StatesOf(automatic)) {
@@ -95,20 +97,20 @@ Task<> ConsentService::AskForConsentAutomatically() {
 }
 
 Task<ConsentViewResult> ConsentService::AskForConsentAsync(ConsentType consentType) {
-    const ConsentType unsupported = Without(consentType, _supportedConsentTypes);
-    if (unsupported != ConsentType::None || !_consentStatusController) {
+    const ConsentType unsupported = Without(consentType, supportedConsentTypes);
+    if (unsupported != ConsentType::None || !consentStatusController) {
         Log::ErrorFormat(
             "{0} {1} unable to ask for consent of type '{2}'. Supported consent types are '{3}'. Configure consent "
             "views for missing types in '{4}'.",
-            Service, Ask, unsupported, _supportedConsentTypes, Section);
+            Service, Ask, unsupported, supportedConsentTypes, Section);
         co_return ConsentViewResult("Unable to ask for consent. Unsupported consent type.");
     }
-    co_await _consentStatusController->WaitForInitialization();
+    co_await consentStatusController->WaitForInitialization();
 
     const ConsentStates previous = StatesOf(ConsentType::All);
     ConsentStates collected;
     // A copy, since the service may be stopped while a view is up.
-    for (const ConsentViewInfo& info : std::vector(_consentViewsInfo)) {
+    for (const ConsentViewInfo& info : std::vector(consentViewsInfo)) {
         if (!Intersects(info.consentType, consentType)) continue;
         const ConsentViewResult result = co_await ShowView(info, consentType);
         if (!result.Error().empty()) co_return result;
@@ -131,17 +133,18 @@ Task<ConsentViewResult> ConsentService::ShowView(ConsentViewInfo info, ConsentTy
     }
     const ConsentViewResult result = co_await view->Show(StatesOf(info.consentType));
     Log::Info([&] {
-        return Format("{0} {1} for type {2} using view {3}. Result is {4}", Service, Ask, info.consentType, name, ResultText(result));
+        return Format("{0} {1} for type {2} using view {3}. Result is {4}", Service, Ask, info.consentType, name,
+                      ResultText(result));
     });
     co_return result;
 }
 
 Task<ConsentViewResult> ConsentService::OpenConsentManagementAsync() {
-    if (!_consentConfigurationView.consentViewType) {
+    if (!consentConfigurationView.consentViewType) {
         co_return ConsentViewResult("Configuration consent view is not configured.");
     }
     const ConsentStates previous = StatesOf(ConsentType::All);
-    const auto view = _consentConfigurationView.CreateInstance();
+    const auto view = consentConfigurationView.CreateInstance();
     const ConsentViewResult result = co_await view->Show(previous);
     if (result.Error().empty()) ApplyConsentStatusChange(previous, result.ConsentsStates());
     co_return result;
@@ -154,12 +157,12 @@ void ConsentService::ApplyConsentStatusChange(const ConsentStates& previous, con
         if (before == previous.end() || before->Status == status) continue;
         Log::InfoFormat("{0} {1} consent type '{2}' status changed from '{3}' to '{4}'.", Service,
                         "ApplyConsentStatusChange", type, before->Status, status);
-        _consentStatusController->SetConsentStatus(type, status);
+        consentStatusController->SetConsentStatus(type, status);
         changed = true;
         // A listener that throws must not cost the user's other answers, or their saving.
         EngineLog::Guard("ConsentStatusChanged", [&] { ConsentStatusChanged.Raise(type, status); });
     }
-    if (changed) _consentStatusController->SaveConsentStatuses();
+    if (changed) consentStatusController->SaveConsentStatuses();
 }
 
 ConsentStates ConsentService::StatesOf(ConsentType mask) {
@@ -176,13 +179,13 @@ ConsentStatus ConsentService::GetConsentStatus(ConsentType consentType) {
                            Service, "GetConsentStatus", "consentType");
         return ConsentStatus::Unknown;
     }
-    return _consentStatusController ? _consentStatusController->GetConsentStatus(consentType) : ConsentStatus::Unknown;
+    return consentStatusController ? consentStatusController->GetConsentStatus(consentType) : ConsentStatus::Unknown;
 }
 
 void ConsentService::SetConsentStatus(ConsentType consentType, ConsentStatus consentStatus) {
-    if (!_consentStatusController) return;
+    if (!consentStatusController) return;
     for (const ConsentType type : SingleConsentTypes) {
-        if (Intersects(consentType, type)) _consentStatusController->SetConsentStatus(type, consentStatus);
+        if (Intersects(consentType, type)) consentStatusController->SetConsentStatus(type, consentStatus);
     }
 }
 

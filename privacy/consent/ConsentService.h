@@ -37,11 +37,11 @@ private:
     ConsentStates StatesOf(ConsentType mask);
     void ApplyConsentStatusChange(const ConsentStates& previous, const ConsentStates& states);
 
-    std::shared_ptr<ConsentConfigNode> _configNode;
-    std::unique_ptr<ConsentStatusController> _consentStatusController;
-    ConsentType _supportedConsentTypes = ConsentType::None;
-    std::vector<ConsentViewInfo> _consentViewsInfo;
-    ConsentViewInfo _consentConfigurationView;
+    std::shared_ptr<ConsentConfigNode> configNode;
+    std::unique_ptr<ConsentStatusController> consentStatusController;
+    ConsentType supportedConsentTypes = ConsentType::None;
+    std::vector<ConsentViewInfo> consentViewsInfo;
+    ConsentViewInfo consentConfigurationView;
 };
 
 }  // namespace Nembril

@@ -26,16 +26,16 @@ public:
 
 private:
     void OnInitialize() override {
-        _plugin.emplace("com.zelkor.sdk.firebase.FCrashlytics");
+        plugin.emplace("com.zelkor.sdk.firebase.FCrashlytics");
         FollowAnalyticsConsent(this, [this](bool granted) { SetCrashlyticsCollectionEnabled(granted); });
     }
-    void OnDeinitialize() override { _plugin.reset(); }
+    void OnDeinitialize() override { plugin.reset(); }
 
     void Send(const char* method, const auto&... arguments) const {
-        if (_plugin) _plugin->CallStatic(method, arguments...);
+        if (plugin) plugin->CallStatic(method, arguments...);
     }
 
-    std::optional<::Platform::JavaClass> _plugin;
+    std::optional<::Platform::JavaClass> plugin;
 };
 
 }  // namespace Nembril

@@ -9,16 +9,16 @@
 namespace Nembril {
 
 void ApplicationMetadataService::OnInitialize() {
-    _identifier = AppInfo::Current().identifier;
-    _configNode = Core::Config()->GetSection<ApplicationMetadataConfigNode>();
+    identifier = AppInfo::Current().identifier;
+    configNode = Core::Config()->GetSection<ApplicationMetadataConfigNode>();
 }
 
 LocalizedPrivacyPolicyUrls ApplicationMetadataService::Urls() const {
     const std::string language = SystemLocaleProvider::CultureInfo.TwoLetterISOLanguageName();
-    for (const LocalizedPrivacyPolicyUrls& entry : _configNode->localizedUrls) {
+    for (const LocalizedPrivacyPolicyUrls& entry : configNode->localizedUrls) {
         if (EqualsIgnoringCase(entry.isoLanguageCode, language)) return entry;
     }
-    return {language, _configNode->privacyPolicyUrl, _configNode->termsOfServiceUrl};
+    return {language, configNode->privacyPolicyUrl, configNode->termsOfServiceUrl};
 }
 
 }  // namespace Nembril

@@ -11,7 +11,7 @@ class ApplicationMetadataService final : public CoreService, public IApplication
 public:
     static void Describe(TypeBuilder<ApplicationMetadataService>& type) { type.Base<IApplicationMetadataService>(); }
 
-    std::string StoreApplicationIdentifier() const override { return _identifier; }
+    std::string StoreApplicationIdentifier() const override { return identifier; }
     std::string GetPrivacyPolicyUrl() const override { return Urls().privacyPolicyUrl; }
     std::string GetTermsOfServiceUrl() const override { return Urls().termsOfServiceUrl; }
 
@@ -20,8 +20,8 @@ private:
     void OnDeinitialize() override {}
     LocalizedPrivacyPolicyUrls Urls() const;
 
-    std::shared_ptr<ApplicationMetadataConfigNode> _configNode = std::make_shared<ApplicationMetadataConfigNode>();
-    std::string _identifier;
+    std::shared_ptr<ApplicationMetadataConfigNode> configNode = std::make_shared<ApplicationMetadataConfigNode>();
+    std::string identifier;
 };
 
 }  // namespace Nembril

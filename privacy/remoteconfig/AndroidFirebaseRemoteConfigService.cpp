@@ -23,49 +23,49 @@ void AndroidFirebaseRemoteConfigService::Describe(TypeBuilder<Self>& type) {
 
 void AndroidFirebaseRemoteConfigService::OnInitialize() {
     const ::Platform::JavaClass plugin("com.zelkor.sdk.firebaseremoteconfig.NativeFirebaseRemoteConfig");
-    _remoteConfigJava = plugin.CallStatic<JavaObject>("getInstance");
+    remoteConfigJava = plugin.CallStatic<JavaObject>("getInstance");
     JavaObject proxy("AndroidFirebaseRemoteConfigNativeProxy");
     proxy.Define("OnInitializeSucceeded", OnMainThread(this, &Self::OnInitializeSucceeded))
         .Define("OnFetchSucceeded", OnMainThread(this, &Self::OnFetchSucceeded))
         .Define("OnFetchFailed", OnMainThread(this, &Self::OnFetchFailed));
-    _remoteConfigJava.Call("setListener", proxy);
-    _remoteConfigJava.Call("initialize", MinimumFetchInterval);
+    remoteConfigJava.Call("setListener", proxy);
+    remoteConfigJava.Call("initialize", MinimumFetchInterval);
 }
 
 void AndroidFirebaseRemoteConfigService::OnDeinitialize() {
-    _isRemoteConfigInitialized = false;
-    _remoteConfigJava = {};
+    isRemoteConfigInitialized = false;
+    remoteConfigJava = {};
 }
 
 void AndroidFirebaseRemoteConfigService::FetchRemoteConfig() {
     LogStep("FetchRemoteConfig");
-    if (_remoteConfigJava) _remoteConfigJava.Call("fetch");
+    if (remoteConfigJava) remoteConfigJava.Call("fetch");
 }
 
 void AndroidFirebaseRemoteConfigService::OnInitializeSucceeded() {
-    if (!_remoteConfigJava) return;
-    _isRemoteConfigInitialized = true;
+    if (!remoteConfigJava) return;
+    isRemoteConfigInitialized = true;
     LogStep("OnFirebaseRemoteConfigInitializedSuccessful");
     FirebaseRemoteConfigInitializedSuccessful.Raise();
 }
 
 void AndroidFirebaseRemoteConfigService::OnFetchSucceeded() {
-    if (!_remoteConfigJava) return;
+    if (!remoteConfigJava) return;
     LogStep("OnFetchSucceeded");
-    _remoteConfig = GetRemoteConfigData();
+    remoteConfig = GetRemoteConfigData();
     LogStep("OnFirebaseRemoteConfigFetchedSuccessful");
-    RemoteConfigLoadingSucceeded.Raise(_remoteConfig);
+    RemoteConfigLoadingSucceeded.Raise(remoteConfig);
 }
 
 void AndroidFirebaseRemoteConfigService::OnFetchFailed() {
-    if (!_remoteConfigJava) return;
+    if (!remoteConfigJava) return;
     LogStep("OnFirebaseRemoteConfigFetchFailed");
     RemoteConfigLoadingFailed.Raise();
 }
 
 IFirebaseRemoteConfigService::Values AndroidFirebaseRemoteConfigService::GetRemoteConfigData() const {
     LogStep("GetRemoteConfigData");
-    const auto list = _remoteConfigJava.Call<JavaObject>("getRemoteConfigs");
+    const auto list = remoteConfigJava.Call<JavaObject>("getRemoteConfigs");
     Values values;
     for (int index = 0, count = list.Call<int>("size"); index < count; ++index) {
         const auto entry = list.Call<JavaObject>("get", index);

@@ -14,8 +14,8 @@ public:
 
     static void Describe(TypeBuilder<AndroidFirebaseRemoteConfigService>& type);
 
-    bool IsRemoteConfigInitialized() const override { return _isRemoteConfigInitialized; }
-    const Values& RemoteConfig() const override { return _remoteConfig; }
+    bool IsRemoteConfigInitialized() const override { return isRemoteConfigInitialized; }
+    const Values& RemoteConfig() const override { return remoteConfig; }
     void FetchRemoteConfig() override;
 
 private:
@@ -26,9 +26,9 @@ private:
     void OnFetchFailed();
     Values GetRemoteConfigData() const;
 
-    ::Platform::JavaObject _remoteConfigJava;
-    Values _remoteConfig;
-    bool _isRemoteConfigInitialized = false;
+    ::Platform::JavaObject remoteConfigJava;
+    Values remoteConfig;
+    bool isRemoteConfigInitialized = false;
 };
 
 }  // namespace Nembril

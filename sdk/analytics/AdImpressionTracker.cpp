@@ -21,7 +21,7 @@ constexpr std::array RevenueFloors{0.1, 0.2, 0.3, 0.4, 0.5, 1.0, 2.0};
 
 void AdImpressionTracker::OnCreate() {
     const auto stored = ParseNumber<double>(Preferences::GetString(RevenueKey));
-    if (stored && std::isfinite(*stored)) _lifetimeRevenue = *stored;
+    if (stored && std::isfinite(*stored)) lifetimeRevenue = *stored;
 }
 
 void AdImpressionTracker::TrackImpression(const ::Platform::MediationEvent& impression) {
@@ -37,7 +37,8 @@ void AdImpressionTracker::TrackImpression(const ::Platform::MediationEvent& impr
     KARVO::SendEvent("ad_impression", paid);
     KARVO::SendEvent("custom_ad_impression", paid);
 
-    ::Platform::AttributionSdk::Current()->LogAdRevenue({impression.networkName, AdPlatform, impression.revenue, Currency, unit});
+    ::Platform::AttributionSdk::Current()->LogAdRevenue(
+        {impression.networkName, AdPlatform, impression.revenue, Currency, unit});
 
     const auto social = ::Platform::SocialSdk::Current();
     if (EqualsIgnoringCase(KARVO::GetRemoteParameter("FB_TRACKING_IMPRESSION"), "TRUE") && social->IsInitialized()) {
@@ -46,14 +47,14 @@ void AdImpressionTracker::TrackImpression(const ::Platform::MediationEvent& impr
 }
 
 void AdImpressionTracker::IncreaseLifetimeRevenue(std::optional<double> revenue) {
-    _lifetimeRevenue += revenue.value_or(0);
-    if (ConversionReporter::Instance) ConversionReporter::Instance->UpdateRevenue(static_cast<float>(_lifetimeRevenue));
-    while (_actualFloor < RevenueFloors.size() && _lifetimeRevenue > RevenueFloors[_actualFloor]) {
-        std::string eventName = fmt::format("ad_revenue_over_{}", RevenueFloors[_actualFloor++]);
+    lifetimeRevenue += revenue.value_or(0);
+    if (ConversionReporter::Instance) ConversionReporter::Instance->UpdateRevenue(static_cast<float>(lifetimeRevenue));
+    while (actualFloor < RevenueFloors.size() && lifetimeRevenue > RevenueFloors[actualFloor]) {
+        std::string eventName = fmt::format("ad_revenue_over_{}", RevenueFloors[actualFloor++]);
         std::ranges::replace(eventName, '.', '_');
         if (auto analytics = Core::GetService<IFirebaseService>()) analytics->LogEventOnce(eventName);
     }
-    Preferences::SetString(RevenueKey, fmt::to_string(_lifetimeRevenue));
+    Preferences::SetString(RevenueKey, fmt::to_string(lifetimeRevenue));
 }
 
 }  // namespace Karvo

@@ -16,9 +16,9 @@ public:
 private:
     void OnCreate() override;
 
-    double _lifetimeRevenue = 0;
+    double lifetimeRevenue = 0;
     /// Starts from the lowest floor in every run; the analytics service knows which have been sent.
-    std::size_t _actualFloor = 0;
+    std::size_t actualFloor = 0;
 };
 
 }  // namespace Karvo

@@ -45,7 +45,7 @@ void AppsFlyerProvider::Initialize(const std::string& appId, const std::string& 
     sdk->Start();
     sdk->StartAdRevenue();
     StartRoutine(After(RealSeconds(ConversionTimeout), [this] {
-        if (!_hasConversionData) OnConversionDataFail();
+        if (!hasConversionData) OnConversionDataFail();
     }));
     if (Core::IsInitialized()) SendAdditionalData();
     Core::InitializationSucceeded.Subscribe(this, &AppsFlyerProvider::SendAdditionalData);
@@ -93,18 +93,18 @@ void AppsFlyerProvider::OnCallback(AttributionCallback callback, const std::stri
 
 void AppsFlyerProvider::OnConversionDataSuccess(const std::string& json) {
     try {
-        _conversionData = AttributionSdk::Current()->ParseCallback(json);
-        if (_conversionData) SetUserProperties(*_conversionData);
+        conversionData = AttributionSdk::Current()->ParseCallback(json);
+        if (conversionData) SetUserProperties(*conversionData);
     } catch (const std::exception& error) {
         EngineLog::Warning("AppsFlyerProvider :: onConversionDataSuccess :: {}", error.what());
     }
-    _hasConversionData = true;
+    hasConversionData = true;
     OnReceivedConversionData();
 }
 
 void AppsFlyerProvider::OnConversionDataFail() {
     KARVO::SetProperty("ad_network", "unknown");
-    _hasConversionData = true;
+    hasConversionData = true;
     OnReceivedConversionData();
 }
 
@@ -115,7 +115,8 @@ void AppsFlyerProvider::SetUserProperties(const Parameters& data) {
         KARVO::SetProperty("ad_network", source);
         Preferences::SetString("KARVO_ad_source", source);
     }
-    if (const std::string campaign = TextOf(data, "campaign"); !campaign.empty()) KARVO::SetProperty("campaign", campaign);
+    if (const std::string campaign = TextOf(data, "campaign"); !campaign.empty())
+        KARVO::SetProperty("campaign", campaign);
 }
 
 }  // namespace Karvo

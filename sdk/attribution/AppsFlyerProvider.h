@@ -16,8 +16,8 @@ public:
     void SetUninstallToken(const std::string& token);
 
     /// True once the data has arrived or has been given up on.
-    bool HasConversionData() const { return _hasConversionData; }
-    const std::optional<Parameters>& ConversionData() const { return _conversionData; }
+    bool HasConversionData() const { return hasConversionData; }
+    const std::optional<Parameters>& ConversionData() const { return conversionData; }
 
     bool hasGdprConsent = false;
     Event<> ReceivedConversionData;
@@ -32,8 +32,8 @@ private:
     void OnConversionDataFail();
     void SetUserProperties(const Parameters& data);
 
-    bool _hasConversionData = false;
-    std::optional<Parameters> _conversionData;
+    bool hasConversionData = false;
+    std::optional<Parameters> conversionData;
 };
 
 }  // namespace Karvo

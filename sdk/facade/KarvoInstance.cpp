@@ -21,19 +21,19 @@ void KarvoInstance::Start() {
     ConversionReporter::Instance = EqualsIgnoringCase(FindLocal("KV_MidCore").value_or(""), "TRUE")
                                        ? std::make_unique<MidCoreConversionReporter>()
                                        : std::make_unique<ConversionReporter>();
-    interstitial = AddChild<InterstitialMechanism>(*this);
-    rewarded = AddChild<RewardedMechanism>(*this);
+    interstitialMechanism = AddChild<InterstitialMechanism>(*this);
+    rewardedMechanism = AddChild<RewardedMechanism>(*this);
     WireMechanisms();
-    interstitial->Initialize();
-    rewarded->Initialize();
+    interstitialMechanism->Initialize();
+    rewardedMechanism->Initialize();
 
     constexpr const char* firstSessionKey = "KARVO_FIRST_SESSION";
-    _isFirstSession = Preferences::GetInt(firstSessionKey, 1) == 1;
-    if (_isFirstSession) Preferences::SetInt(firstSessionKey, 0);
+    isFirstSession = Preferences::GetInt(firstSessionKey, 1) == 1;
+    if (isFirstSession) Preferences::SetInt(firstSessionKey, 0);
 
     AddChild<WhitelistMechanism>(*this).Initialize();
     AddChild<DeviceRegionMechanism>(*this);
-    tracker = AddChild<AnalyticsTracker>(*this);
+    analyticsTracker = AddChild<AnalyticsTracker>(*this);
 
     ListenToServices();
     CheckAndInitProviders();
@@ -41,40 +41,40 @@ void KarvoInstance::Start() {
 }
 
 std::optional<std::string> KarvoInstance::FindLocal(std::string_view key) const {
-    if (!_configuration) return std::nullopt;
-    const auto found = _configuration->find(key);
-    return found == _configuration->end() ? std::nullopt : std::optional(found->second);
+    if (!configuration) return std::nullopt;
+    const auto found = configuration->find(key);
+    return found == configuration->end() ? std::nullopt : std::optional(found->second);
 }
 
 void KarvoInstance::LoadConfiguration() {
     constexpr const char* path = "Android/AndroidConfiguration";
-    if (const auto bytes = Content::LoadTextResource(path)) _configuration = ::Platform::ReadPropertyList(*bytes);
-    if (!_configuration) Log::WarningFormat("KARVO :: The property list '{0}' is missing or damaged.", path);
+    if (const auto bytes = Content::LoadTextResource(path)) configuration = ::Platform::ReadPropertyList(*bytes);
+    if (!configuration) Log::WarningFormat("KARVO :: The property list '{0}' is missing or damaged.", path);
 }
 
 // Wired from the start, since a cross-promotion ad can be shown before ads are initialised and must end all the same.
 void KarvoInstance::WireMechanisms() {
     const auto forward = [this](Event<>& from, Event<>& to) { from.Subscribe(this, [&to] { to.Raise(); }); };
-    forward(interstitial->InterstitialCloseEvent, KARVO::InterstitialCloseEvent);
-    forward(interstitial->InterstitialClickEvent, KARVO::InterstitialClickEvent);
-    forward(interstitial->InterstitialFailEvent, KARVO::InterstitialFailEvent);
-    interstitial->InterstitialDisplayEvent.Subscribe(this, [this](const std::string& placement) {
-        tracker->TrackDisplay(AdType::interstitial, placement);
+    forward(interstitialMechanism->InterstitialCloseEvent, KARVO::InterstitialCloseEvent);
+    forward(interstitialMechanism->InterstitialClickEvent, KARVO::InterstitialClickEvent);
+    forward(interstitialMechanism->InterstitialFailEvent, KARVO::InterstitialFailEvent);
+    interstitialMechanism->InterstitialDisplayEvent.Subscribe(this, [this](const std::string& placement) {
+        analyticsTracker->TrackDisplay(AdType::interstitial, placement);
         KARVO::InterstitialDisplayEvent.Raise();
     });
 
-    const auto reportFill = [this] { tracker->TrackFill(AdType::rewarded); };
-    rewarded->VideoCachedSuccessfulEvent.Subscribe(this, reportFill);
-    forward(rewarded->VideoCanceledEvent, KARVO::VideoCancelEvent);
-    rewarded->VideoCanceledEvent.Subscribe(this, reportFill);
-    forward(rewarded->VideoClickEvent, KARVO::VideoClickEvent);
-    forward(rewarded->VideoSuccessEvent, KARVO::VideoSuccessEvent);
-    rewarded->VideoFailEvent.Subscribe(this, [this](const std::string& placement) {
-        tracker->TrackAdFail(AdType::rewarded, placement);
+    const auto reportFill = [this] { analyticsTracker->TrackFill(AdType::rewarded); };
+    rewardedMechanism->VideoCachedSuccessfulEvent.Subscribe(this, reportFill);
+    forward(rewardedMechanism->VideoCanceledEvent, KARVO::VideoCancelEvent);
+    rewardedMechanism->VideoCanceledEvent.Subscribe(this, reportFill);
+    forward(rewardedMechanism->VideoClickEvent, KARVO::VideoClickEvent);
+    forward(rewardedMechanism->VideoSuccessEvent, KARVO::VideoSuccessEvent);
+    rewardedMechanism->VideoFailEvent.Subscribe(this, [this](const std::string& placement) {
+        analyticsTracker->TrackAdFail(AdType::rewarded, placement);
         KARVO::VideoFailEvent.Raise();
     });
-    rewarded->VideoDisplayEvent.Subscribe(this, [this](const std::string& placement) {
-        tracker->TrackDisplay(AdType::rewarded, placement);
+    rewardedMechanism->VideoDisplayEvent.Subscribe(this, [this](const std::string& placement) {
+        analyticsTracker->TrackDisplay(AdType::rewarded, placement);
         KARVO::VideoDisplayEvent.Raise();
     });
 }
@@ -99,7 +99,7 @@ void KarvoInstance::OnCoreInitialization() {
         Log::Info("KARVO :: OnCoreInitialization :: IsRemoteConfigInitialized");
         FetchRemoteConfig();
     } else if (remote) {
-        _awaitedRemoteConfigPlugin =
+        awaitedRemoteConfigPlugin =
             remote->FirebaseRemoteConfigInitializedSuccessful.Subscribe([this] { FetchRemoteConfig(); });
     }
     KARVO::CrashlyticsSetCustomKey("KARVO Version", KARVOVersion::Version);
@@ -112,7 +112,7 @@ void KarvoInstance::OnCoreDeinitialization() {
 }
 
 void KarvoInstance::FetchRemoteConfig() {
-    _awaitedRemoteConfigPlugin.reset();
+    awaitedRemoteConfigPlugin.reset();
     Log::Info("KARVO :: OnFirebaseRemoteConfigInitializedSuccessfulEvent");
     Log::Info("KARVO :: FetchRemoteConfig");
     if (auto remote = Core::GetService<IFirebaseRemoteConfigService>()) remote->FetchRemoteConfig();
@@ -120,14 +120,14 @@ void KarvoInstance::FetchRemoteConfig() {
 
 // The first answer is remembered, since it may well come before the consent that lets ads wait for it.
 void KarvoInstance::OnRemoteConfigAnswered(bool succeeded) {
-    if (std::exchange(_remoteConfigAnswered, true)) return;
+    if (std::exchange(remoteConfigAnswered, true)) return;
     if (succeeded && KARVO::GetParameter("TESTER_GUI_ON") == "TRUE") AddChild<TesterGUI>(*this);
     StartAdsWhenReady();
 }
 
 void KarvoInstance::EnterReviewMode() {
-    if (_reviewPopupShowed || EqualsIgnoringCase(KARVO::GetParameter("KARVO_SHOW_IDFA_POPUP"), "FALSE")) return;
-    _reviewPopupShowed = true;
+    if (reviewPopupShowed || EqualsIgnoringCase(KARVO::GetParameter("KARVO_SHOW_IDFA_POPUP"), "FALSE")) return;
+    reviewPopupShowed = true;
     ShowReviewPopup();
 }
 
@@ -143,7 +143,7 @@ Task<> KarvoInstance::ShowReviewPopup() {
 }
 
 void KarvoInstance::OnApplicationPause(bool paused) {
-    if (std::exchange(_isPaused, paused) && !paused) KARVO::BackFromBackgroundEvent.Raise();
+    if (std::exchange(isPaused, paused) && !paused) KARVO::BackFromBackgroundEvent.Raise();
 }
 
 }  // namespace Karvo

@@ -16,18 +16,18 @@ namespace Karvo {
 class KarvoInstance final : public Component {
 public:
     void Start();
-    bool WasDestroyed() const { return _wasDestroyed; }
+    bool WasDestroyed() const { return wasDestroyed; }
     std::optional<std::string> FindLocal(std::string_view key) const;
     void EnterReviewMode();
 
-    Ref<InterstitialMechanism> interstitial;
-    Ref<RewardedMechanism> rewarded;
-    Ref<BannerMechanism> banner;
-    Ref<AnalyticsTracker> tracker;
+    Ref<InterstitialMechanism> interstitialMechanism;
+    Ref<RewardedMechanism> rewardedMechanism;
+    Ref<BannerMechanism> bannerMechanism;
+    Ref<AnalyticsTracker> analyticsTracker;
 
 private:
     void OnApplicationPause(bool paused) override;
-    void OnDestroy() override { _wasDestroyed = true; }
+    void OnDestroy() override { wasDestroyed = true; }
 
     void LoadConfiguration();
     bool IsOn(std::string_view key) const { return FindLocal(key) == "TRUE"; }
@@ -49,18 +49,18 @@ private:
     void UpdateSocialSdk();
     void OnSocialSdkInitialized();
 
-    std::optional<::Platform::PropertyList> _configuration;
-    Ref<AppsFlyerProvider> _appsFlyer;
-    Subscription _awaitedConversionData;
-    Subscription _awaitedRemoteConfigPlugin;
-    bool _isFirstSession = false;
-    bool _remoteConfigAnswered = false;
-    bool _adsInitialized = false;
-    bool _isFbInitStarted = false;
-    bool _isFbCcpaSet = false;
-    bool _isPaused = false;
-    bool _reviewPopupShowed = false;
-    bool _wasDestroyed = false;
+    std::optional<::Platform::PropertyList> configuration;
+    Ref<AppsFlyerProvider> appsFlyer;
+    Subscription awaitedConversionData;
+    Subscription awaitedRemoteConfigPlugin;
+    bool isFirstSession = false;
+    bool remoteConfigAnswered = false;
+    bool adsInitialized = false;
+    bool isFbInitStarted = false;
+    bool isFbCcpaSet = false;
+    bool isPaused = false;
+    bool reviewPopupShowed = false;
+    bool wasDestroyed = false;
 };
 
 }  // namespace Karvo

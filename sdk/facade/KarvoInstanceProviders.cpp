@@ -24,40 +24,40 @@ ConsentStatus StatusOf(ConsentType type) {
 }  // namespace
 
 void KarvoInstance::CheckAndInitProviders() {
-    if (!_appsFlyer && StatusOf(ConsentType::Analytics) != ConsentStatus::Unknown) StartAttribution();
-    if (!banner) {
-        banner = AddChild<BannerMechanism>(*this);
-        banner->BannerShown.Subscribe(this, [] { KARVO::BannerDisplayEvent.Raise(); });
+    if (!appsFlyer && StatusOf(ConsentType::Analytics) != ConsentStatus::Unknown) StartAttribution();
+    if (!bannerMechanism) {
+        bannerMechanism = AddChild<BannerMechanism>(*this);
+        bannerMechanism->BannerShown.Subscribe(this, [] { KARVO::BannerDisplayEvent.Raise(); });
     }
     StartAdsWhenReady();
     UpdateSocialSdk();
-    tracker->TrackNoTablet();
+    analyticsTracker->TrackNoTablet();
 }
 
 void KarvoInstance::StartAttribution() {
-    _appsFlyer = AddChild<AppsFlyerProvider>(*this);
-    _appsFlyer->ReceivedConversionData.Subscribe(this, [this] {
-        if (const auto& data = _appsFlyer->ConversionData()) KARVO::ReceivedConversionData.Raise(*data);
+    appsFlyer = AddChild<AppsFlyerProvider>(*this);
+    appsFlyer->ReceivedConversionData.Subscribe(this, [this] {
+        if (const auto& data = appsFlyer->ConversionData()) KARVO::ReceivedConversionData.Raise(*data);
     });
-    _appsFlyer->SetConsent(StatusOf(ConsentType::Analytics) == ConsentStatus::Granted);
-    _appsFlyer->Initialize(FindLocal("AppsFlyer_appId").value_or(""), FindLocal("AppsFlyer_devKey").value_or(""));
+    appsFlyer->SetConsent(StatusOf(ConsentType::Analytics) == ConsentStatus::Granted);
+    appsFlyer->Initialize(FindLocal("AppsFlyer_appId").value_or(""), FindLocal("AppsFlyer_devKey").value_or(""));
 }
 
 void KarvoInstance::StartAdsWhenReady() {
-    if (_adsInitialized || !_appsFlyer) return;
+    if (adsInitialized || !appsFlyer) return;
     auto remote = Core::GetService<IFirebaseRemoteConfigService>();
-    const bool awaitsValues = remote && !remote->IsRemoteConfigLoaded() && !_remoteConfigAnswered;
+    const bool awaitsValues = remote && !remote->IsRemoteConfigLoaded() && !remoteConfigAnswered;
     if (awaitsValues && IsOn("initialize_after_remote_config")) return;
-    _adsInitialized = true;
+    adsInitialized = true;
     StartRoutine(WaitAndInitAds());
 }
 
 Routine KarvoInstance::WaitAndInitAds() {
     co_await EndOfFrame();
     const bool waitsForDeepLink = IsOn("wait_for_deeplink");
-    if (waitsForDeepLink && _isFirstSession) co_await RealSeconds(DeepLinkWaitTime());
-    if (waitsForDeepLink && !_appsFlyer->HasConversionData()) {
-        _awaitedConversionData = _appsFlyer->ReceivedConversionData.Subscribe([this] { InitAds(); });
+    if (waitsForDeepLink && isFirstSession) co_await RealSeconds(DeepLinkWaitTime());
+    if (waitsForDeepLink && !appsFlyer->HasConversionData()) {
+        awaitedConversionData = appsFlyer->ReceivedConversionData.Subscribe([this] { InitAds(); });
     } else {
         InitAds();
     }
@@ -70,33 +70,33 @@ double KarvoInstance::DeepLinkWaitTime() const {
 }
 
 void KarvoInstance::InitAds() {
-    _awaitedConversionData.reset();
+    awaitedConversionData.reset();
     if (!Core::GetService<IConsentService>() || std::exchange(KARVO::initializationComplete, true)) return;
     EngineLog::Guard("KARVO.InitializationStartEvent", [] { KARVO::InitializationStartEvent.Raise(); });
 
     IAdsProvider& provider = AddChild<MediationProvider>(*this);
     provider.SetConsent(StatusOf(ConsentType::PrivacyPolicy) == ConsentStatus::Granted);
     provider.BannerShowEvent.Subscribe(this, [this] {
-        tracker->TrackDisplay(AdType::banner, "");
+        analyticsTracker->TrackDisplay(AdType::banner, "");
         KARVO::BannerDisplayEvent.Raise();
     });
     provider.Initialize(!IsOn("manual_interstitial_caching"));
-    banner->SetAdsProvider(provider);
-    interstitial->SetAdsProvider(provider);
-    rewarded->SetAdsProvider(provider);
+    bannerMechanism->SetAdsProvider(provider);
+    interstitialMechanism->SetAdsProvider(provider);
+    rewardedMechanism->SetAdsProvider(provider);
 }
 
 void KarvoInstance::UpdateSocialSdk() {
     const auto social = ::Platform::SocialSdk::Current();
     if (!social->IsInitialized()) {
-        if (std::exchange(_isFbInitStarted, true)) return;
+        if (std::exchange(isFbInitStarted, true)) return;
         const std::string appId = FindLocal("Facebook_appId").value_or("");
         if (appId.empty()) return Log::Warning("KARVO :: 'Facebook_appId' is missing, so that SDK is not started.");
         return social->Initialize({.appId = appId}, OnMainThread(this, &KarvoInstance::OnSocialSdkInitialized));
     }
-    if (!_isFbCcpaSet && StatusOf(ConsentType::PrivacyPolicy) == ConsentStatus::Granted) {
+    if (!isFbCcpaSet && StatusOf(ConsentType::PrivacyPolicy) == ConsentStatus::Granted) {
         social->SetDataProcessingOptions({});
-        _isFbCcpaSet = true;
+        isFbCcpaSet = true;
     }
     const ConsentStatus tracking = StatusOf(ConsentType::AdvertisingIdentifier);
     if (tracking != ConsentStatus::Unknown) social->SetAdvertiserTrackingEnabled(tracking == ConsentStatus::Granted);

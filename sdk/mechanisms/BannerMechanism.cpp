@@ -11,54 +11,54 @@ void BannerMechanism::OnCreate() {
                             &KARVO::VideoFailEvent, &KARVO::VideoSuccessEvent}) {
         ending->Subscribe(this, &BannerMechanism::AfterFullscreenAd);
     }
-    _crossPromo.Shown.Subscribe(this, [this] {
-        if (_welmOnScreen) BannerShown.Raise();
+    crossPromo.Shown.Subscribe(this, [this] {
+        if (welmOnScreen) BannerShown.Raise();
     });
 }
 
 void BannerMechanism::SetAdsProvider(IAdsProvider& provider) {
-    if (_adsProvider) _adsProvider->BannerShowEvent.Unsubscribe(this);
-    _adsProvider = provider;
+    if (adsProvider) adsProvider->BannerShowEvent.Unsubscribe(this);
+    adsProvider = provider;
     provider.BannerShowEvent.Subscribe(this, &BannerMechanism::CatchBanner);
 }
 
 void BannerMechanism::ShowBanner() {
-    if (!KARVO::initializationComplete || _bannerOnScreen || _interstitialOnScreen) return;
+    if (!KARVO::initializationComplete || bannerOnScreen || interstitialOnScreen) return;
     HideBanner(true);
-    _bannerShouldBeShowed = true;
+    bannerShouldBeShowed = true;
     ReadRefreshTime();
-    _shownAt = Time::RealNow();
+    shownAt = Time::RealNow();
     ReadInterval();
-    _interval > 0 && _count % _interval == 0 ? ShowCrossPromoBanner() : ShowProviderBanner();
+    interval > 0 && count % interval == 0 ? ShowCrossPromoBanner() : ShowProviderBanner();
 }
 
 void BannerMechanism::HideBanner(bool userAction) {
-    if (_welmOnScreen && _shownAt) _welmBannerTime += Time::RealNow() - *_shownAt;
-    if (userAction) _bannerShouldBeShowed = false;
-    _bannerOnScreen = _welmOnScreen = false;
-    _shownAt.reset();
-    _queuedShow.Stop();
-    if (_welmBannerTime > _refreshTimer) {
-        _crossPromo.Destroy();
-        _welmBannerTime = 0;
+    if (welmOnScreen && shownAt) welmBannerTime += Time::RealNow() - *shownAt;
+    if (userAction) bannerShouldBeShowed = false;
+    bannerOnScreen = welmOnScreen = false;
+    shownAt.reset();
+    queuedShow.Stop();
+    if (welmBannerTime > refreshTimer) {
+        crossPromo.Destroy();
+        welmBannerTime = 0;
     } else {
-        _crossPromo.Hide();
+        crossPromo.Hide();
     }
-    if (_adsProvider) _adsProvider->HideBanner();
+    if (adsProvider) adsProvider->HideBanner();
 }
 
 void BannerMechanism::FullscreenAdShowed() {
-    _interstitialOnScreen = true;
-    if (_bannerOnScreen) HideBanner(false);
+    interstitialOnScreen = true;
+    if (bannerOnScreen) HideBanner(false);
 }
 
 void BannerMechanism::AfterFullscreenAd() {
-    _interstitialOnScreen = false;
-    if (_bannerShouldBeShowed) ShowBanner();
+    interstitialOnScreen = false;
+    if (bannerShouldBeShowed) ShowBanner();
 }
 
 void BannerMechanism::OnUpdate() {
-    if (_interval == 0 || !_shownAt || Time::RealNow() - *_shownAt <= _refreshTimer) return;
+    if (interval == 0 || !shownAt || Time::RealNow() - *shownAt <= refreshTimer) return;
     HideBanner(false);
     ShowBanner();
 }
@@ -67,7 +67,7 @@ void BannerMechanism::ReadRefreshTime() {
     const std::string text = KARVO::GetRemoteParameter("BannerRefreshTime");
     const auto seconds = text.empty() ? 0.f : ParseNumber<float>(text);
     if (seconds >= 0.f) {
-        _refreshTimer = *seconds > 0.f ? *seconds : DefaultRefreshTime;
+        refreshTimer = *seconds > 0.f ? *seconds : DefaultRefreshTime;
     } else {
         EngineLog::Warning("welm banner time refresh parse error: '{}' is not a number of seconds.", text);
     }
@@ -75,34 +75,34 @@ void BannerMechanism::ReadRefreshTime() {
 
 void BannerMechanism::ReadInterval() {
     const std::string text = KARVO::GetRemoteParameter("WelmBannerInterval");
-    const auto interval = text.empty() ? 0 : ParseNumber<int>(text);
-    if (!interval) EngineLog::Warning("banner config parse error: '{}' is not a whole number.", text);
-    _interval = interval.value_or(0);
+    const auto parsed = text.empty() ? 0 : ParseNumber<int>(text);
+    if (!parsed) EngineLog::Warning("banner config parse error: '{}' is not a whole number.", text);
+    interval = parsed.value_or(0);
 }
 
 // Without an ad the turn still counts, and the strip stays empty until the next refresh.
 void BannerMechanism::ShowCrossPromoBanner() {
-    _welmOnScreen = true;
-    if (_crossPromo.Obtain()) _crossPromo.Show();
-    if (_adsProvider) _adsProvider->HideBanner();
-    _bannerOnScreen = true;
-    ++_count;
+    welmOnScreen = true;
+    if (crossPromo.Obtain()) crossPromo.Show();
+    if (adsProvider) adsProvider->HideBanner();
+    bannerOnScreen = true;
+    ++count;
 }
 
 void BannerMechanism::ShowProviderBanner() {
-    if (!_adsProvider) return RestartRoutine(_queuedShow, ShowWhenProviderComes());
-    _adsProvider->ShowBanner();
-    _bannerOnScreen = true;
-    ++_count;
+    if (!adsProvider) return RestartRoutine(queuedShow, ShowWhenProviderComes());
+    adsProvider->ShowBanner();
+    bannerOnScreen = true;
+    ++count;
 }
 
 Routine BannerMechanism::ShowWhenProviderComes() {
-    while (!_adsProvider) co_await RealSeconds(1);
-    _adsProvider->ShowBanner();
+    while (!adsProvider) co_await RealSeconds(1);
+    adsProvider->ShowBanner();
 }
 
 void BannerMechanism::CatchBanner() {
-    if (_welmOnScreen) _adsProvider->HideBanner();
+    if (welmOnScreen) adsProvider->HideBanner();
 }
 
 }  // namespace Karvo

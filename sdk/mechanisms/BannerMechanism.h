@@ -10,7 +10,7 @@ namespace Karvo {
 class BannerMechanism final : public Component {
 public:
     static inline Ref<BannerMechanism> Instance;
-    static bool BannerOnScreen() { return Instance && Instance->_bannerOnScreen; }
+    static bool BannerOnScreen() { return Instance && Instance->bannerOnScreen; }
 
     void SetAdsProvider(IAdsProvider& provider);
     void ShowBanner();
@@ -35,20 +35,20 @@ private:
     Routine ShowWhenProviderComes();
     void CatchBanner();
 
-    Ref<IAdsProvider> _adsProvider;
-    CrossPromoSlot _crossPromo{CrossPromo::AdUnit::Banner};
-    RoutineHandle _queuedShow;
-    bool _bannerShouldBeShowed = false;
-    bool _bannerOnScreen = false;
-    bool _interstitialOnScreen = false;
-    bool _welmOnScreen = false;
+    Ref<IAdsProvider> adsProvider;
+    CrossPromoSlot crossPromo{CrossPromo::AdUnit::Banner};
+    RoutineHandle queuedShow;
+    bool bannerShouldBeShowed = false;
+    bool bannerOnScreen = false;
+    bool interstitialOnScreen = false;
+    bool welmOnScreen = false;
     /// How long the held cross-promotion banner has been on screen in all.
-    double _welmBannerTime = 0;
-    int _count = 0;
-    int _interval = 0;
-    float _refreshTimer = DefaultRefreshTime;
+    double welmBannerTime = 0;
+    int count = 0;
+    int interval = 0;
+    float refreshTimer = DefaultRefreshTime;
     /// The real time of the last show, while the refresh timer runs.
-    std::optional<double> _shownAt;
+    std::optional<double> shownAt;
 };
 
 }  // namespace Karvo

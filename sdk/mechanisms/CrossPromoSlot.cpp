@@ -7,32 +7,32 @@
 namespace Karvo {
 
 bool CrossPromoSlot::Obtain() {
-    if (_ad) return true;
-    if (auto* service = Core::GetService<CrossPromo::CrossPromoService>()) _ad = service->GetAd(_unit);
-    if (!_ad) return false;
-    _listening = std::make_unique<Trackable>();
-    _ad->Shown.Subscribe(*_listening, [this] { Shown.Raise(); });
-    _ad->Hidden.Subscribe(*_listening, [this] { Hidden.Raise(); });
-    _ad->ShowFailed.Subscribe(*_listening, [this] { ShowFailed.Raise(); });
-    _ad->Clicked.Subscribe(*_listening, [this] { Clicked.Raise(); });
+    if (ad) return true;
+    if (auto* service = Core::GetService<CrossPromo::CrossPromoService>()) ad = service->GetAd(unit);
+    if (!ad) return false;
+    listening = std::make_unique<Trackable>();
+    ad->Shown.Subscribe(*listening, [this] { Shown.Raise(); });
+    ad->Hidden.Subscribe(*listening, [this] { Hidden.Raise(); });
+    ad->ShowFailed.Subscribe(*listening, [this] { ShowFailed.Raise(); });
+    ad->Clicked.Subscribe(*listening, [this] { Clicked.Raise(); });
     return true;
 }
 
 void CrossPromoSlot::Show() {
-    if (_ad) _ad->Show();
+    if (ad) ad->Show();
 }
 
 void CrossPromoSlot::Hide() {
-    if (_ad) _ad->Hide();
+    if (ad) ad->Hide();
 }
 
 void CrossPromoSlot::Destroy() {
-    _listening.reset();
-    if (const auto ad = std::exchange(_ad, nullptr)) ad->Destroy();
+    listening.reset();
+    if (const auto held = std::exchange(ad, nullptr)) held->Destroy();
 }
 
 bool CrossPromoSlot::GrantsReward() const {
-    const auto* rewarded = dynamic_cast<const CrossPromo::Rewarded*>(_ad.get());
+    const auto* rewarded = dynamic_cast<const CrossPromo::Rewarded*>(ad.get());
     return rewarded && rewarded->GrantReward();
 }
 

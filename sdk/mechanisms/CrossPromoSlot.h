@@ -9,7 +9,7 @@ namespace Karvo {
 /// holds none, its operations do nothing.
 class CrossPromoSlot final : public Trackable {
 public:
-    explicit CrossPromoSlot(CrossPromo::AdUnit unit) : _unit(unit) {}
+    explicit CrossPromoSlot(CrossPromo::AdUnit unit) : unit(unit) {}
 
     /// Asks the service for an ad unless one is held, and tells whether one is now.
     bool Obtain();
@@ -24,9 +24,9 @@ public:
     Event<> Clicked;
 
 private:
-    CrossPromo::AdUnit _unit;
-    std::shared_ptr<CrossPromo::IAd> _ad;
-    Subscription _listening;
+    CrossPromo::AdUnit unit;
+    std::shared_ptr<CrossPromo::IAd> ad;
+    Subscription listening;
 };
 
 }  // namespace Karvo

@@ -8,10 +8,10 @@
 namespace Karvo {
 
 void FullscreenMechanism::Initialize() {
-    _crossPromo.Shown.Subscribe(this, &FullscreenMechanism::OnCrossPromoShown);
-    _crossPromo.Clicked.Subscribe(this, &FullscreenMechanism::OnCrossPromoClicked);
-    _crossPromo.Hidden.Subscribe(this, [this] { EndCrossPromoShow(false); });
-    _crossPromo.ShowFailed.Subscribe(this, [this] { EndCrossPromoShow(true); });
+    crossPromo.Shown.Subscribe(this, &FullscreenMechanism::OnCrossPromoShown);
+    crossPromo.Clicked.Subscribe(this, &FullscreenMechanism::OnCrossPromoClicked);
+    crossPromo.Hidden.Subscribe(this, [this] { EndCrossPromoShow(false); });
+    crossPromo.ShowFailed.Subscribe(this, [this] { EndCrossPromoShow(true); });
 
     auto remote = Core::GetService<IFirebaseRemoteConfigService>();
     if (!remote) return;
@@ -20,42 +20,42 @@ void FullscreenMechanism::Initialize() {
 }
 
 void FullscreenMechanism::SetAdsProvider(IAdsProvider& provider) {
-    if (_adsProvider) return;
-    _adsProvider = provider;
+    if (adsProvider) return;
+    adsProvider = provider;
     ListenTo(provider);
 }
 
 void FullscreenMechanism::ReadInterval() {
-    const std::string text = KARVO::GetParameter(_intervalKey);
+    const std::string text = KARVO::GetParameter(intervalKey);
     if (text.empty()) return;
-    _interval = ParseNumber<int>(text).value_or(-1);
-    if (_interval > 0) _crossPromo.Obtain();
+    interval = ParseNumber<int>(text).value_or(-1);
+    if (interval > 0) crossPromo.Obtain();
 }
 
 bool FullscreenMechanism::IsReady(const std::string& placement) {
-    return (_adsProvider && IsProviderReady(placement)) || IsCrossPromoReady();
+    return (adsProvider && IsProviderReady(placement)) || IsCrossPromoReady();
 }
 
 bool FullscreenMechanism::IsCrossPromoReady() {
     // An ad that is on screen cannot serve a second show: the two would share one ending.
-    return _interval >= 0 && _crossPromoState == CrossPromoState::Idle && _crossPromo.Obtain();
+    return interval >= 0 && crossPromoState == CrossPromoState::Idle && crossPromo.Obtain();
 }
 
 void FullscreenMechanism::Show(const std::string& placement) {
-    _lastPlacement = placement;
-    const bool providerReady = _adsProvider && IsProviderReady(placement);
-    const bool isCrossPromoTurn = _interval > 0 && _normalAdsCounter + 1 >= _interval;
+    lastPlacement = placement;
+    const bool providerReady = adsProvider && IsProviderReady(placement);
+    const bool isCrossPromoTurn = interval > 0 && normalAdsCounter + 1 >= interval;
     if ((isCrossPromoTurn || !providerReady) && IsCrossPromoReady()) {
-        _normalAdsCounter = 0;
-        _crossPromoState = CrossPromoState::Showing;
+        normalAdsCounter = 0;
+        crossPromoState = CrossPromoState::Showing;
         try {
-            _crossPromo.Show();
+            crossPromo.Show();
         } catch (...) {
             EngineLog::CurrentException("A cross-promotion ad");
             EndCrossPromoShow(true);
         }
     } else if (providerReady) {
-        ++_normalAdsCounter;
+        ++normalAdsCounter;
         ShowProviderAd(placement);
     } else {
         StartRoutine(After(EndOfFrame(), [this] { OnNothingToShow(); }));
@@ -64,14 +64,14 @@ void FullscreenMechanism::Show(const std::string& placement) {
 
 // An ad that has failed may still report itself hidden; only its first word counts.
 void FullscreenMechanism::EndCrossPromoShow(bool failed) {
-    if (_crossPromoState != CrossPromoState::Showing) return;
-    _crossPromoState = CrossPromoState::Ending;
+    if (crossPromoState != CrossPromoState::Showing) return;
+    crossPromoState = CrossPromoState::Ending;
     StartRoutine(After(EndOfFrame(), [this, failed] { OnCrossPromoEnded(failed); }));
 }
 
 void FullscreenMechanism::DestroyCrossPromoAd() {
-    _crossPromo.Destroy();
-    _crossPromoState = CrossPromoState::Idle;
+    crossPromo.Destroy();
+    crossPromoState = CrossPromoState::Idle;
 }
 
 }  // namespace Karvo

@@ -19,7 +19,7 @@ public:
 
 protected:
     FullscreenMechanism(CrossPromo::AdUnit unit, const char* intervalKey)
-        : _crossPromo(unit), _intervalKey(intervalKey) {}
+        : crossPromo(unit), intervalKey(intervalKey) {}
 
     bool IsReady(const std::string& placement);
     /// Obtains an ad first when none is held.
@@ -27,9 +27,9 @@ protected:
     void Show(const std::string& placement);
     void DestroyCrossPromoAd();
 
-    Ref<IAdsProvider> _adsProvider;
-    CrossPromoSlot _crossPromo;
-    std::string _lastPlacement;
+    Ref<IAdsProvider> adsProvider;
+    CrossPromoSlot crossPromo;
+    std::string lastPlacement;
 
 private:
     virtual void ListenTo(IAdsProvider& provider) = 0;
@@ -46,10 +46,10 @@ private:
 
     enum class CrossPromoState { Idle, Showing, Ending };
 
-    const char* _intervalKey;
-    int _interval = -1;
-    int _normalAdsCounter = 0;
-    CrossPromoState _crossPromoState = CrossPromoState::Idle;
+    const char* intervalKey;
+    int interval = -1;
+    int normalAdsCounter = 0;
+    CrossPromoState crossPromoState = CrossPromoState::Idle;
 };
 
 }  // namespace Karvo

@@ -6,30 +6,31 @@
 namespace Karvo {
 
 void InterstitialMechanism::StartCachingInterstitial() {
-    if (_adsProvider) _adsProvider->StartCachingInterstitial();
+    if (adsProvider) adsProvider->StartCachingInterstitial();
 }
 
 void InterstitialMechanism::ListenTo(IAdsProvider& provider) {
     provider.EndOfAdEvent.Subscribe(this, &InterstitialMechanism::OnClosed);
     provider.InterstitialClickedEvent.Subscribe(this, [this] { InterstitialClickEvent.Raise(); });
-    provider.InterstitialDisplayEvent.Subscribe(this, [this](const std::string& placement) { InterstitialDisplayEvent.Raise(placement); });
+    provider.InterstitialDisplayEvent.Subscribe(
+        this, [this](const std::string& placement) { InterstitialDisplayEvent.Raise(placement); });
     provider.AdFailEvent.Subscribe(this, [this] { InterstitialFailEvent.Raise(); });
 }
 
 bool InterstitialMechanism::IsProviderReady(const std::string& placement) const {
-    return _adsProvider->IsInterstitialReady(placement);
+    return adsProvider->IsInterstitialReady(placement);
 }
 
 void InterstitialMechanism::ShowProviderAd(const std::string& placement) {
-    _adsProvider->ShowAdWithLocation(placement);
+    adsProvider->ShowAdWithLocation(placement);
 }
 
 void InterstitialMechanism::OnCrossPromoShown() {
     if (BannerMechanism::BannerOnScreen()) {
         KARVO::HideBanner();
-        _showBannerAgain = true;
+        showBannerAgain = true;
     }
-    InterstitialDisplayEvent.Raise(_lastPlacement);
+    InterstitialDisplayEvent.Raise(lastPlacement);
 }
 
 void InterstitialMechanism::OnCrossPromoEnded(bool failed) {
@@ -38,7 +39,7 @@ void InterstitialMechanism::OnCrossPromoEnded(bool failed) {
 }
 
 void InterstitialMechanism::OnClosed() {
-    if (std::exchange(_showBannerAgain, false)) KARVO::ShowBanner();
+    if (std::exchange(showBannerAgain, false)) KARVO::ShowBanner();
     InterstitialCloseEvent.Raise();
 }
 

@@ -29,7 +29,7 @@ private:
     void OnNothingToShow() override { InterstitialFailEvent.Raise(); }
     void OnClosed();
 
-    bool _showBannerAgain = false;
+    bool showBannerAgain = false;
 };
 
 }  // namespace Karvo

@@ -12,18 +12,18 @@ void RewardedMechanism::ListenTo(IAdsProvider& provider) {
 }
 
 bool RewardedMechanism::IsProviderReady(const std::string& placement) const {
-    return _adsProvider->IsVideoAvailable(placement);
+    return adsProvider->IsVideoAvailable(placement);
 }
 
 void RewardedMechanism::ShowProviderAd(const std::string& placement) {
-    _adsProvider->ShowVideo(placement);
+    adsProvider->ShowVideo(placement);
 }
 
 void RewardedMechanism::OnCrossPromoEnded(bool failed) {
     // The spent ad has to go even when a listener throws, or no other would ever be shown.
     EngineLog::Guard("The end of a rewarded ad", [&] {
-        if (failed) return OnVideoFailEvent(_lastPlacement);
-        _crossPromo.GrantsReward() ? OnVideoSuccessEvent() : OnVideoCanceledEvent();
+        if (failed) return OnVideoFailEvent(lastPlacement);
+        crossPromo.GrantsReward() ? OnVideoSuccessEvent() : OnVideoCanceledEvent();
     });
     DestroyCrossPromoAd();
     IsCrossPromoReady();

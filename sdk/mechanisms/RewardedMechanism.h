@@ -11,7 +11,7 @@ public:
 
     bool IsRewardedReady(const std::string& placement) { return IsReady(placement); }
     bool IsCpRewardedReady() { return IsCrossPromoReady(); }
-    bool IsRewardedShowed() const { return _adsProvider && _adsProvider->IsVideoShowed(); }
+    bool IsRewardedShowed() const { return adsProvider && adsProvider->IsVideoShowed(); }
     void ShowRewarded(const std::string& placement) { Show(placement); }
 
     Event<> VideoCachedSuccessfulEvent;
@@ -33,10 +33,10 @@ private:
     void ListenTo(IAdsProvider& provider) override;
     bool IsProviderReady(const std::string& placement) const override;
     void ShowProviderAd(const std::string& placement) override;
-    void OnCrossPromoShown() override { OnVideoDisplayEvent(_lastPlacement); }
+    void OnCrossPromoShown() override { OnVideoDisplayEvent(lastPlacement); }
     void OnCrossPromoClicked() override { OnVideoClickEvent(); }
     void OnCrossPromoEnded(bool failed) override;
-    void OnNothingToShow() override { OnVideoFailEvent(_lastPlacement); }
+    void OnNothingToShow() override { OnVideoFailEvent(lastPlacement); }
 };
 
 }  // namespace Karvo

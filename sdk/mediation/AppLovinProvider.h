@@ -10,15 +10,15 @@ namespace Karvo {
 /// with a growing delay. All its waits count real time, since an open ad stops game time.
 class AppLovinProvider : public Component, public IAdsProvider {
 public:
-    void Initialize(bool autoInterstitialCaching) override;
-    void SetConsent(bool hasConsent) override { _consent = hasConsent; }
+    void Initialize(bool cachesInterstitials) override;
+    void SetConsent(bool hasConsent) override { consent = hasConsent; }
     void ChangeConsent(bool hasConsent);
 
     void StartCachingInterstitial() override;
     bool IsInterstitialReady(const std::string& placement) const override;
     void ShowAdWithLocation(const std::string& placement) override;
     bool IsVideoAvailable(const std::string& placement) const override;
-    bool IsVideoShowed() const override { return _isVideoShowed; }
+    bool IsVideoShowed() const override { return isVideoShowed; }
     void ShowVideo(const std::string& placement) override;
     /// A banner that is asked for while the SDK is still initialising appears when it has.
     void ShowBanner() override;
@@ -29,7 +29,7 @@ protected:
     virtual void OnVideoCachedSuccessfulEvent() { VideoCachedSuccessfulEvent.Raise(); }
     virtual void OnVideoCachedFailEvent() { VideoCachedFailEvent.Raise(); }
     virtual void OnVideoClickEvent() { VideoClickEvent.Raise(); }
-    virtual void OnVideoDisplayEvent() { VideoDisplayEvent.Raise(_lastVideoPlacement); }
+    virtual void OnVideoDisplayEvent() { VideoDisplayEvent.Raise(lastVideoPlacement); }
 
 private:
     using Kind = ::Platform::MediationEvent::Kind;
@@ -43,22 +43,22 @@ private:
     void RetryLater(int& failures, void (AppLovinProvider::*load)());
     Routine EndVideo();
 
-    std::shared_ptr<::Platform::MediationSdk> _sdk = ::Platform::MediationSdk::Current();
-    Ref<AdImpressionTracker> _impressionTracker;
-    std::string _videoId;
-    std::string _interstitialId;
-    std::string _bannerId;
-    std::string _lastVideoPlacement;
-    std::string _lastInterstitialPlacement;
-    int _retryAttempt = 0;
-    int _retryInterstitialAttempt = 0;
-    bool _sdkInitialized = false;
-    bool _consent = false;
-    bool _autoInterstitialCaching = true;
-    bool _isVideoShowed = false;
-    bool _wasRewarded = false;
-    bool _isBannerWanted = false;
-    bool _isBannerCreated = false;
+    std::shared_ptr<::Platform::MediationSdk> sdk = ::Platform::MediationSdk::Current();
+    Ref<AdImpressionTracker> impressionTracker;
+    std::string videoId;
+    std::string interstitialId;
+    std::string bannerId;
+    std::string lastVideoPlacement;
+    std::string lastInterstitialPlacement;
+    int retryAttempt = 0;
+    int retryInterstitialAttempt = 0;
+    bool sdkInitialized = false;
+    bool consent = false;
+    bool autoInterstitialCaching = true;
+    bool isVideoShowed = false;
+    bool wasRewarded = false;
+    bool isBannerWanted = false;
+    bool isBannerCreated = false;
 };
 
 }  // namespace Karvo

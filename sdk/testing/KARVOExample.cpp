@@ -17,7 +17,8 @@ void KARVOExample::OnStart() {
     if (KARVO::initializationComplete) {
         KARVO::ShowBanner();
     } else {
-        KARVO::InitializationStartEvent.Subscribe(this, [this] { StartRoutine(After(EndOfFrame(), &KARVO::ShowBanner)); });
+        KARVO::InitializationStartEvent.Subscribe(this,
+                                                  [this] { StartRoutine(After(EndOfFrame(), &KARVO::ShowBanner)); });
     }
     if (auto remote = Core::GetService<IFirebaseRemoteConfigService>()) {
         if (remote->IsRemoteConfigLoaded()) CheckReviewMode();
@@ -26,15 +27,18 @@ void KARVOExample::OnStart() {
 }
 
 void KARVOExample::CheckReviewMode() {
-    _reviewMode = AppInfo::Current().version == KARVO::GetRemoteParameter("review_mode");
+    reviewMode = AppInfo::Current().version == KARVO::GetRemoteParameter("review_mode");
 }
 
 void KARVOExample::Draw(Gui& gui) {
     const std::string placement = "Test_Placement";
-    const auto button = [&](float x, float y, const char* label) { return gui.Button(ScreenArea(x, y, 0.3f, 0.2f), label); };
-    gui.Label(ScreenArea(0.f, 0.f, 1.f, 0.1f), fmt::format("Review Mode: {}", _reviewMode ? "ON" : "OFF"));
+    const auto button = [&](float x, float y, const char* label) {
+        return gui.Button(ScreenArea(x, y, 0.3f, 0.2f), label);
+    };
+    gui.Label(ScreenArea(0.f, 0.f, 1.f, 0.1f), fmt::format("Review Mode: {}", reviewMode ? "ON" : "OFF"));
     if (button(0.1f, 0.1f, "Show Rewarded") && KARVO::IsRewardedReady(placement)) KARVO::ShowRewarded(placement);
-    if (button(0.6f, 0.1f, "Show Interstitial") && KARVO::IsInterstitialReady(placement)) KARVO::ShowInterstitial(placement);
+    if (button(0.6f, 0.1f, "Show Interstitial") && KARVO::IsInterstitialReady(placement))
+        KARVO::ShowInterstitial(placement);
     if (button(0.1f, 0.4f, "Show Banner")) KARVO::ShowBanner();
     if (button(0.6f, 0.4f, "Hide Banner")) KARVO::HideBanner();
 }

@@ -10,7 +10,7 @@ namespace Karvo {
 class KARVOExample final : public Component {
 public:
     /// Whether the remote value "review_mode" names this version of the application.
-    bool ReviewMode() const { return _reviewMode; }
+    bool ReviewMode() const { return reviewMode; }
 
 private:
     void OnEnable() override { ListenWhileEnabled(Gui::Pass(), &KARVOExample::Draw); }
@@ -21,7 +21,7 @@ private:
     /// Where a game would go on after an ad, and pay the reward after `VideoSuccessEvent`.
     void OnAdEnded() {}
 
-    bool _reviewMode = false;
+    bool reviewMode = false;
 };
 
 }  // namespace Karvo

@@ -14,7 +14,7 @@ namespace {
 ScreenCorner CornerNamed(std::string_view code) {
     using enum ScreenCorner;
     static constexpr std::pair<const char*, ScreenCorner> Codes[] = {
-        {"TL", TopLeft}, {"UL", TopLeft}, {"BL", BottomLeft},  {"DL", BottomLeft},
+        {"TL", TopLeft},  {"UL", TopLeft},  {"BL", BottomLeft},  {"DL", BottomLeft},
         {"TR", TopRight}, {"UR", TopRight}, {"BR", BottomRight}, {"DR", BottomRight}};
     for (const auto& [name, corner] : Codes) {
         if (EqualsIgnoringCase(name, code)) return corner;
@@ -25,7 +25,8 @@ ScreenCorner CornerNamed(std::string_view code) {
 void CrashOnPurpose() {
     using namespace ::Platform;
     const JavaObject exception = JavaClass("java.lang.Exception").New("This is a test crash, ignore.");
-    const auto thread = JavaClass("android.os.Looper").CallStatic<JavaObject>("getMainLooper").Call<JavaObject>("getThread");
+    const auto thread =
+        JavaClass("android.os.Looper").CallStatic<JavaObject>("getMainLooper").Call<JavaObject>("getThread");
     thread.Call<JavaObject>("getUncaughtExceptionHandler").Call("uncaughtException", thread, exception);
 }
 
@@ -41,7 +42,7 @@ void TesterGUI::Describe(TypeBuilder<TesterGUI>& type) {
 void TesterGUI::OnCreate() {
     if (Instance) return Object().Destroy();
     Instance = this;
-    _seenSize = Screen::Size();
+    seenSize = Screen::Size();
     Object().SurviveSceneLoads();
 }
 
@@ -52,16 +53,16 @@ void TesterGUI::OnEnable() {
 
 void TesterGUI::OnStart() {
     ReadSequence();
-    _measuredSize = Screen::Size();
+    measuredSize = Screen::Size();
 }
 
 void TesterGUI::OnUpdate() {
-    if (EnableGUI && std::exchange(_seenSize, Screen::Size()) != Screen::Size()) RecalculateScreen();
+    if (EnableGUI && std::exchange(seenSize, Screen::Size()) != Screen::Size()) RecalculateScreen();
 }
 
 void TesterGUI::ShowTesterGUI() {
     Hidden = false;
-    if (!std::exchange(_initialized, true)) SetUpEventLogging();
+    if (!std::exchange(initialized, true)) SetUpEventLogging();
 }
 
 void TesterGUI::RecalculateScreenSize() {
@@ -75,7 +76,7 @@ void TesterGUI::RecalculateScreen() {
 Routine TesterGUI::MeasureScreenLater() {
     co_await EndOfFrame();
     co_await EndOfFrame();
-    _measuredSize = _seenSize = Screen::Size();
+    measuredSize = seenSize = Screen::Size();
 }
 
 void TesterGUI::ReadSequence() {
@@ -90,13 +91,13 @@ void TesterGUI::ReadSequence() {
     } else if (unknown > 0) {
         EngineLog::Error("Sequence is invalid. Not possible to unlock screen with this sequence.");
     } else {
-        _sequenceArray = std::move(corners);
+        sequenceArray = std::move(corners);
     }
 }
 
 ScreenCorner TesterGUI::CornerAt(Vec2 position) const {
-    const auto low = glm::lessThanEqual(position, _measuredSize * CornerSize);
-    const auto high = glm::greaterThanEqual(position, _measuredSize * (1.f - CornerSize));
+    const auto low = glm::lessThanEqual(position, measuredSize * CornerSize);
+    const auto high = glm::greaterThanEqual(position, measuredSize * (1.f - CornerSize));
     if (low.x && high.y) return ScreenCorner::TopLeft;
     if (low.x && low.y) return ScreenCorner::BottomLeft;
     if (high.x && high.y) return ScreenCorner::TopRight;
@@ -104,21 +105,21 @@ ScreenCorner TesterGUI::CornerAt(Vec2 position) const {
 }
 
 void TesterGUI::OnTouch(TouchPhase phase, Vec2 position) {
-    if (!EnableGUI || phase == TouchPhase::Ended || _sequenceArray.empty()) return;
+    if (!EnableGUI || phase == TouchPhase::Ended || sequenceArray.empty()) return;
     if (phase == TouchPhase::Began) ResetTracking();
     const ScreenCorner corner = CornerAt(position);
-    if (std::exchange(_lastCorner, corner) == corner || corner == ScreenCorner::None) return;
+    if (std::exchange(lastCorner, corner) == corner || corner == ScreenCorner::None) return;
 
-    _inputSequence.push_back(corner);
-    if (_inputSequence.size() > _sequenceArray.size()) _inputSequence.erase(_inputSequence.begin());
-    if (_inputSequence != _sequenceArray) return;
+    inputSequence.push_back(corner);
+    if (inputSequence.size() > sequenceArray.size()) inputSequence.erase(inputSequence.begin());
+    if (inputSequence != sequenceArray) return;
     ResetTracking();
     Hidden ? ShowTesterGUI() : HideTesterGUI();
 }
 
 void TesterGUI::ResetTracking() {
-    _inputSequence.clear();
-    _lastCorner = ScreenCorner::None;
+    inputSequence.clear();
+    lastCorner = ScreenCorner::None;
 }
 
 void TesterGUI::SetUpEventLogging() {
@@ -136,18 +137,22 @@ void TesterGUI::SetUpEventLogging() {
         {KARVO::LoginInGCSuccessfullEvent, "LoginInGCSuccessfullEvent event"},
         {KARVO::LoginInGCFailEvent, "LoginInGCFailEvent event"},
     };
-    for (const auto& [event, name] : logged) event.Subscribe(this, [name] { EngineLog::Info("TestKARVO :: {}", name); });
+    for (const auto& [event, name] : logged)
+        event.Subscribe(this, [name] { EngineLog::Info("TestKARVO :: {}", name); });
 }
 
 void TesterGUI::Draw(Gui& gui) {
     if (!EnableGUI || Hidden) return;
-    const auto button = [&](float x, float y, const char* label) { return gui.Button(ScreenArea(x, y, 0.2f, 0.1f), label); };
+    const auto button = [&](float x, float y, const char* label) {
+        return gui.Button(ScreenArea(x, y, 0.2f, 0.1f), label);
+    };
     if (button(0.f, 0.f, "Show Video")) KARVO::ShowRewarded("DefaultRewardedVideo");
     if (button(0.2f, 0.f, "Show Interstitial")) KARVO::ShowInterstitial("DefaultRewardedVideo");
     if (button(0.4f, 0.f, "Show Banner")) KARVO::ShowBanner();
     if (button(0.6f, 0.f, "Hide Banner")) KARVO::HideBanner();
     if (button(0.8f, 0.f, "Exit Tester Mode")) HideTesterGUI();
-    if (button(0.f, 0.1f, "Firebase Log Event")) KARVO::SendEvent("testEvent", {{"keyA", 1.f}, {"keyB", "val2"}, {"keyC", 15}});
+    if (button(0.f, 0.1f, "Firebase Log Event"))
+        KARVO::SendEvent("testEvent", {{"keyA", 1.f}, {"keyB", "val2"}, {"keyC", 15}});
     if (button(0.2f, 0.1f, "Firebase Fetch RemoteConfig")) {
         if (auto remote = Core::GetService<IFirebaseRemoteConfigService>()) remote->FetchRemoteConfig();
     }

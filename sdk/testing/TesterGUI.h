@@ -42,13 +42,13 @@ private:
     void SetUpEventLogging();
     void Draw(Gui& gui);
 
-    std::vector<ScreenCorner> _sequenceArray;
-    std::vector<ScreenCorner> _inputSequence;
-    ScreenCorner _lastCorner = ScreenCorner::None;
+    std::vector<ScreenCorner> sequenceArray;
+    std::vector<ScreenCorner> inputSequence;
+    ScreenCorner lastCorner = ScreenCorner::None;
     /// The screen as last seen, and as the corners know it. A window has no orientation, so its size stands for that.
-    Vec2 _seenSize{0.f};
-    Vec2 _measuredSize{0.f};
-    bool _initialized = false;
+    Vec2 seenSize{0.f};
+    Vec2 measuredSize{0.f};
+    bool initialized = false;
 };
 
 }  // namespace Karvo

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/AssetsTypes.h"
-#include "crosspromo/CrossPromo.h"
 #include "crosspromo/CrossPromoService.h"
+#include "crosspromo/CrossPromoTypes.h"
 #include "desktop/promo/PromoServer.h"
 #include "engine/core/Preferences.h"
 #include "tests/desktop/PhoneTest.h"
@@ -25,8 +25,7 @@ protected:
     /// A new run of one who has accepted the privacy popup, up to when the first ads have arrived.
     void Start(std::string_view profile = "") { StartAgainst(server.Address(), profile); }
     void StartAgainst(const std::string& address, std::string_view profile = "") {
-        Preferences::SetInt("consent_status_PrivacyPolicy", 1);
-        Preferences::SetInt("consent_status_Analytics", 1);
+        StoreAcceptedPrivacy();
         Boot(fmt::format("promoServer: {}\n{}", address, profile));
         Settle();
     }

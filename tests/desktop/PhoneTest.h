@@ -2,6 +2,7 @@
 
 #include "desktop/Phone.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/ui/widgets/Button.h"
@@ -63,6 +64,12 @@ protected:
     void Tap(std::string_view name) {
         ASSERT_TRUE(RunUntil([&] { return FindButton(name) != nullptr; })) << name;
         Input::Tap(FindButton(name)->ScreenPosition());
+    }
+
+    /// As if the popup had been accepted in an earlier run.
+    static void StoreAcceptedPrivacy() {
+        Preferences::SetInt("consent_status_PrivacyPolicy", 1);
+        Preferences::SetInt("consent_status_Analytics", 1);
     }
 
     void AcceptPrivacy() {

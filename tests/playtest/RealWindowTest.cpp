@@ -28,9 +28,14 @@ protected:
         return places;
     }
 
+    ChildProcess Launch() const {
+        return ChildProcess({ProgramFolder() / "tarnwick", "--data-dir", dataFolder.Path(), "--window",
+                             fmt::format("{}x{}", Size.x, Size.y)});
+    }
+
     static void Click(Vec2 place) {
-        ChildProcess({"xdotool", "search", "--name", "^Tarnwick$", "mousemove", "--window", "%1", std::to_string(ToInt(place.x)),
-                      std::to_string(Size.y - ToInt(place.y)), "click", "1"})
+        ChildProcess({"xdotool", "search", "--name", "^Tarnwick$", "mousemove", "--window", "%1",
+                      std::to_string(ToInt(place.x)), std::to_string(Size.y - ToInt(place.y)), "click", "1"})
             .Wait();
     }
 
@@ -44,7 +49,7 @@ TEST_F(RealWindowTest, AFirstStartLeadsThroughTheConsentToAFinishedMatch) {
     // A level that a hero who stands still loses soon.
     Store(R"({"level": 14})");
     const VirtualDisplay display(640, 640);
-    ChildProcess game({ProgramFolder() / "tarnwick", "--data-dir", dataFolder.Path(), "--window", fmt::format("{}x{}", Size.x, Size.y)});
+    ChildProcess game = Launch();
 
     ASSERT_TRUE(Eventually([&] { return IsInJournal("privacyPopup"); }));
     EXPECT_THAT(Journal({"mediation"}), IsEmpty());
@@ -56,6 +61,27 @@ TEST_F(RealWindowTest, AFirstStartLeadsThroughTheConsentToAFinishedMatch) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_THAT(game.Errors(), testing::Not(testing::HasSubstr("error")));
+}
+
+TEST_F(RealWindowTest, NothingIsSwitchedOnBeforeTheConsentAndAKillDoesNotLoseIt) {
+    const Vec2 accept = Rehearse({"Accept"}).front();
+    const VirtualDisplay display(640, 640);
+    const auto switchedOn = [&] {
+        return Journal({"setConsent", "true"}).size() + Journal({"setCrashlyticsCollectionEnabled", "true"}).size();
+    };
+
+    ChildProcess first = Launch();
+    ASSERT_TRUE(Eventually([&] { return IsInJournal("privacyPopup"); }));
+    EXPECT_EQ(switchedOn(), 0u);
+    ASSERT_TRUE(Eventually([&] { return Click(accept), IsInJournal("mediation"); }));
+    first.Signal(SIGKILL);
+    first.Wait();
+
+    std::filesystem::remove(dataFolder.Path() / "device/journal.jsonl");
+    ChildProcess second = Launch();
+    ASSERT_TRUE(Eventually([&] { return IsInJournal("mediation"); }));
+    EXPECT_EQ(switchedOn(), 2u);
+    EXPECT_FALSE(IsInJournal("privacyPopup"));
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ protected:
 
     /// Boots for one who has accepted the popup in an earlier run, and lets the SDK get as far as it can at once.
     void Start(std::string_view profile = "") {
-        Preferences::SetInt("consent_status_PrivacyPolicy", 1);
-        Preferences::SetInt("consent_status_Analytics", 1);
+        StoreAcceptedPrivacy();
         BootGame(profile);
         Settle();
     }

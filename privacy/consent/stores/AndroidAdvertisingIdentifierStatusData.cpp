@@ -11,8 +11,8 @@ namespace Nembril {
 using namespace ConsentStatusDataUtility;
 
 Task<> AndroidAdvertisingIdentifierStatusData::WaitForInitialization() {
-    if (_pendingWait) return _pendingWait->GetTask();
-    const Task<> wait = _pendingWait.emplace().GetTask();
+    if (initTaskCompletionSource) return initTaskCompletionSource->GetTask();
+    const Task<> wait = initTaskCompletionSource.emplace().GetTask();
     Request();
     return wait;
 }
@@ -30,7 +30,8 @@ void AndroidAdvertisingIdentifierStatusData::SetConsentStatus(ConsentStatus /*co
 }
 
 void AndroidAdvertisingIdentifierStatusData::Request() {
-    NativeAdvertisements::DetermineAdvertisingInfo(OnMainThread(this, &AndroidAdvertisingIdentifierStatusData::OnAnswer));
+    NativeAdvertisements::DetermineAdvertisingInfo(
+        OnMainThread(this, &AndroidAdvertisingIdentifierStatusData::OnAnswer));
 }
 
 void AndroidAdvertisingIdentifierStatusData::OnAnswer(const std::string& /*adId*/, const std::string& /*errorMessage*/,
@@ -41,7 +42,7 @@ void AndroidAdvertisingIdentifierStatusData::OnAnswer(const std::string& /*adId*
         EngineLog::Guard("ConsentStatusChanged", [&] { ConsentStatusChanged.Raise(status); });
     }
     // Cleared first: whoever goes on from here may begin the next wait.
-    if (const auto wait = std::exchange(_pendingWait, std::nullopt)) wait->SetResult();
+    if (const auto wait = std::exchange(initTaskCompletionSource, std::nullopt)) wait->SetResult();
 }
 
 }  // namespace Nembril

@@ -20,7 +20,7 @@ private:
     void Request();
     void OnAnswer(const std::string& adId, const std::string& errorMessage, bool isLimitTrackingEnabled);
 
-    std::optional<TaskSource<>> _pendingWait;
+    std::optional<TaskSource<>> initTaskCompletionSource;
 };
 
 }  // namespace Nembril

@@ -6,8 +6,8 @@
 namespace Nembril {
 
 ConsentStatusController::ConsentStatusController(const std::string& consentStatusDataTypeName)
-    : _store(ReflectionUtility::CreateInstanceAs<IConsentStatusData>(consentStatusDataTypeName)) {
-    if (!_store) {
+    : consentStatusData(ReflectionUtility::CreateInstanceAs<IConsentStatusData>(consentStatusDataTypeName)) {
+    if (!consentStatusData) {
         Log::ErrorFormat("{0} could not create instance of '{1}'. Consent statuses won't be saved. Check '{2}'",
                          "ConsentStatusController", consentStatusDataTypeName, "ConsentConfigNode");
     }
@@ -19,32 +19,34 @@ ConsentStatusController::ConsentStatusController(const std::string& consentStatu
             "ConsentStatusController", "IAdvertisingIdentifierStatusData");
         return;
     }
-    _source = sources.front()->Create().As<IAdvertisingIdentifierStatusData>();
-    _source->ConsentStatusChanged.Subscribe(
+    advertisingIdentifierStatusData = sources.front()->Create().As<IAdvertisingIdentifierStatusData>();
+    advertisingIdentifierStatusData->ConsentStatusChanged.Subscribe(
         this, [this](ConsentStatus status) { ConsentStatusChanged.Raise(ConsentType::AdvertisingIdentifier, status); });
 }
 
 Task<> ConsentStatusController::WaitForInitialization() {
-    if (_source) co_await _source->WaitForInitialization();
-    if (_store) co_await _store->WaitForInitialization();
+    if (advertisingIdentifierStatusData) co_await advertisingIdentifierStatusData->WaitForInitialization();
+    if (consentStatusData) co_await consentStatusData->WaitForInitialization();
 }
 
 ConsentStatus ConsentStatusController::GetConsentStatus(ConsentType type) {
-    if (type == ConsentType::AdvertisingIdentifier) return _source ? _source->GetConsentStatus() : ConsentStatus::Unknown;
-    return _store ? _store->GetConsentStatus(type) : ConsentStatus::Unknown;
+    if (type == ConsentType::AdvertisingIdentifier)
+        return advertisingIdentifierStatusData ? advertisingIdentifierStatusData->GetConsentStatus()
+                                               : ConsentStatus::Unknown;
+    return consentStatusData ? consentStatusData->GetConsentStatus(type) : ConsentStatus::Unknown;
 }
 
 void ConsentStatusController::SetConsentStatus(ConsentType type, ConsentStatus status) {
     if (type == ConsentType::AdvertisingIdentifier) {
-        if (_source) _source->SetConsentStatus(status);
-    } else if (_store) {
-        _store->SetConsentStatus(type, status);
+        if (advertisingIdentifierStatusData) advertisingIdentifierStatusData->SetConsentStatus(status);
+    } else if (consentStatusData) {
+        consentStatusData->SetConsentStatus(type, status);
     }
 }
 
 Task<bool> ConsentStatusController::SaveConsentStatuses() {
-    if (!_store) co_return false;
-    co_return co_await _store->SaveConsentStatuses();
+    if (!consentStatusData) co_return false;
+    co_return co_await consentStatusData->SaveConsentStatuses();
 }
 
 }  // namespace Nembril

@@ -19,8 +19,8 @@ public:
     Event<ConsentType, ConsentStatus> ConsentStatusChanged;
 
 private:
-    std::shared_ptr<IConsentStatusData> _store;
-    std::shared_ptr<IAdvertisingIdentifierStatusData> _source;
+    std::shared_ptr<IConsentStatusData> consentStatusData;
+    std::shared_ptr<IAdvertisingIdentifierStatusData> advertisingIdentifierStatusData;
 };
 
 }  // namespace Nembril

@@ -16,7 +16,7 @@ constexpr const char* ReceiverName = "core_default_pp_tos_view";
 }  // namespace
 
 Task<ConsentViewResult> PrivacyPolicyView::Show(ConsentStates consentsStates) {
-    if (std::exchange(_isShowing, true)) co_return ConsentViewResult("Can't show multiple consent screens at once");
+    if (std::exchange(isShowing, true)) co_return ConsentViewResult("Can't show multiple consent screens at once");
 
     const TaskSource<> closed;
     auto& receiver = NativeProxyUtility::GetOrAddNativeProxy<PrivacyPolicyViewController>(ReceiverName);
@@ -27,7 +27,7 @@ Task<ConsentViewResult> PrivacyPolicyView::Show(ConsentStates consentsStates) {
     ShowNativePopup();
     co_await closed.GetTask();
 
-    _isShowing = false;
+    isShowing = false;
     for (ConsentState& state : consentsStates) state.Status = ConsentStatus::Granted;
     co_return ConsentViewResult(std::move(consentsStates));
 }

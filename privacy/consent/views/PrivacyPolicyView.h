@@ -33,7 +33,7 @@ public:
 private:
     static void ShowNativePopup();
 
-    bool _isShowing = false;
+    bool isShowing = false;
 };
 
 }  // namespace Nembril

@@ -1,9 +1,10 @@
+#include "tests/desktop/PhoneTest.h"
+
 #include "engine/ui/touch/EventDispatcher.h"
 #include "engine/window/Screen.h"
 #include "platform/Browser.h"
 #include "platform/http/Network.h"
 #include "platform/sdks/MediationSdk.h"
-#include "tests/desktop/PhoneTest.h"
 
 namespace Desktop {
 namespace {

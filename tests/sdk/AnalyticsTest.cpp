@@ -18,13 +18,16 @@ TEST_F(Analytics, LevelMilestonesReachBothSdks) {
     events.LevelFail("7", 2, 40);
     events.LevelRestart("7", 3);
     events.LevelComplete("100", 1);
-    EXPECT_THAT(Events("level"),
-                ElementsAre(R"(logEvent("level_start",{"level_id":"7","attempt":"2"}))", R"(logEvent("level_07_start"))",
-                            R"(logEvent("level_failed",{"level_id":"7"}))",
-                            R"(logEvent("level_completed",{"level_id":"100","attempt":"1","ads_watched_to_continue":"0"}))"));
-    EXPECT_THAT(Calls("gameAnalytics"),
-                ElementsAre("initialize()", EndsWith(R"(("start","7",null,{"attempt":2}))"), EndsWith(R"(("fail","7",40,{"attempt":2}))"),
-                            EndsWith(R"(("undefined","7",null,{"attempt":3,"isRestart":true}))"), HasSubstr("complete")));
+    EXPECT_THAT(
+        Events("level"),
+        ElementsAre(R"(logEvent("level_start",{"level_id":"7","attempt":"2"}))", R"(logEvent("level_07_start"))",
+                    R"(logEvent("level_failed",{"level_id":"7"}))",
+                    R"(logEvent("level_completed",{"level_id":"100","attempt":"1","ads_watched_to_continue":"0"}))"));
+    EXPECT_THAT(
+        Calls("gameAnalytics"),
+        ElementsAre("initialize()", EndsWith(R"(("start","7",null,{"attempt":2}))"),
+                    EndsWith(R"(("fail","7",40,{"attempt":2}))"),
+                    EndsWith(R"(("undefined","7",null,{"attempt":3,"isRestart":true}))"), HasSubstr("complete")));
     EXPECT_THROW(events.LevelStart("seven", 1), std::invalid_argument);
 }
 
@@ -36,8 +39,9 @@ TEST_F(Analytics, ADisplayedVideoIsReportedWithItsRevenueEverywhere) {
     const std::string unit = R"("ad_format":"RV_CoinWheel","ad_unit_name":"tarnwick-rewarded")";
     const std::string ad = R"("ad_platform":"appLovinMAX","ad_source":"Placeholder",)" + unit;
     const std::string paid = "ad_impression\",{" + ad + R"(,"currency":"USD","value":0.02}))";
-    EXPECT_THAT(Events("ad"), ElementsAre(fill, R"(logEvent("ad",{"ad_type":"rewarded","ad_location":"RV_CoinWheel"}))",
-                                          R"(logEvent("ad_video",{"ad_location":"RV_CoinWheel"}))", EndsWith(paid), fill));
+    EXPECT_THAT(Events("ad"),
+                ElementsAre(fill, R"(logEvent("ad",{"ad_type":"rewarded","ad_location":"RV_CoinWheel"}))",
+                            R"(logEvent("ad_video",{"ad_location":"RV_CoinWheel"}))", EndsWith(paid), fill));
     EXPECT_THAT(Events("custom_"), ElementsAre(EndsWith(paid)));
     EXPECT_THAT(Calls("attribution", "logAdRevenue"), ElementsAre(EndsWith(R"(0.02,"USD",{)" + unit + "})")));
     EXPECT_THAT(Calls("social", "logPurchase"), ElementsAre(R"(logPurchase(0.02,"USD",{)" + ad + "})"));

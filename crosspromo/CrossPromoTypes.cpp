@@ -1,4 +1,4 @@
-#include "crosspromo/CrossPromo.h"
+#include "crosspromo/CrossPromoTypes.h"
 
 #include "crosspromo/CrossPromoService.h"
 #include "crosspromo/controllers/BannerController.h"

@@ -63,7 +63,8 @@ TEST_F(WebRequests, EachKindOfAnswerFinishesTheRequestOnce) {
         EXPECT_EQ(response.message.empty(), expected.success);
         EXPECT_EQ(response.code, expected.code);
         EXPECT_EQ(response.Text, expected.text);
-        EXPECT_THAT(heard, ElementsAre(expected.success ? "succeeded@pool" : "failed@pool", "executed@pool", "callback@pool"));
+        EXPECT_THAT(heard,
+                    ElementsAre(expected.success ? "succeeded@pool" : "failed@pool", "executed@pool", "callback@pool"));
     }
 }
 
@@ -143,7 +144,8 @@ TEST_F(WebRequests, AnUntrustedCertificateFailsTheRequest) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);

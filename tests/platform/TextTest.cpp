@@ -29,7 +29,8 @@ TEST(PropertyLists, ValuesReadAsTheirTextAndAnythingButADictionaryAsNone) {
         "<plist><dict><key>s</key><string>a &amp; b</string><key>i</key><integer>-3</integer>"
         "<key>r</key><real>2.5</real><key>b</key><true/><key>list</key><array/></dict></plist>";
     EXPECT_EQ(ReadPropertyList(dictionary), (PropertyList{{"s", "a & b"}, {"i", "-3"}, {"r", "2.5"}, {"b", "True"}}));
-    for (const std::string& bad : {""s, "garbage garbage"s, "bplist00"s, "<plist><array/></plist>"s, dictionary.substr(0, 40)}) {
+    for (const std::string& bad :
+         {""s, "garbage garbage"s, "bplist00"s, "<plist><array/></plist>"s, dictionary.substr(0, 40)}) {
         EXPECT_FALSE(ReadPropertyList(bad)) << bad;
     }
 }

@@ -1,5 +1,5 @@
 #include "assets/AssetsTypes.h"
-#include "crosspromo/CrossPromo.h"
+#include "crosspromo/CrossPromoTypes.h"
 #include "tests/sdk/SdkTest.h"
 
 namespace Karvo {
@@ -21,9 +21,11 @@ TEST_F(Mixing, TheIntervalDecidesWhichShowsAreCrossPromotion) {
         const char* interval;
         bool fill;
         std::string_view shows;
-    } cases[] = {{"3", true, "MMCMMC"}, {"1", true, "CC"}, {"0", true, "MM"}, {"0", false, "CC"}, {"-1", false, "-"}, {"abc", false, "-"}};
+    } cases[] = {{"3", true, "MMCMMC"}, {"1", true, "CC"},  {"0", true, "MM"},
+                 {"0", false, "CC"},    {"-1", false, "-"}, {"abc", false, "-"}};
     for (const auto& expected : cases) {
-        Start(fmt::format("{{ads: {{fill: {}}}, remoteConfig: {{WelmInterstitialInterval: {}}}}}", expected.fill, expected.interval));
+        Start(fmt::format("{{ads: {{fill: {}}}, remoteConfig: {{WelmInterstitialInterval: {}}}}}", expected.fill,
+                          expected.interval));
         std::string shows;
         while (shows.size() < expected.shows.size()) {
             RunFor(1);

@@ -20,10 +20,13 @@ TEST_F(StartUp, AttributionAndMediationWaitForTheConsentAndStartOnce) {
 
     AcceptPrivacy();
     KARVO::StartKARVO();
-    EXPECT_THAT(Calls("attribution"),
-                ElementsAre(StartsWith("initialize("), StartsWith("setCustomerUserId("), "start()", "startAdRevenue()",
-                            R"(setAdditionalData({"karvo":"1.38.1 AL","iap":",,","cp":"1.2.0.0,1.0.1.0","ads":"1.1.0.0","med":"1.0.0"}))"));
-    EXPECT_THAT(Calls("mediation", "set"), ElementsAre("setHasUserConsent(true)", "setDoNotSell(false)", StartsWith("setUserId(")));
+    EXPECT_THAT(
+        Calls("attribution"),
+        ElementsAre(
+            StartsWith("initialize("), StartsWith("setCustomerUserId("), "start()", "startAdRevenue()",
+            R"(setAdditionalData({"karvo":"1.38.1 AL","iap":",,","cp":"1.2.0.0,1.0.1.0","ads":"1.1.0.0","med":"1.0.0"}))"));
+    EXPECT_THAT(Calls("mediation", "set"),
+                ElementsAre("setHasUserConsent(true)", "setDoNotSell(false)", StartsWith("setUserId(")));
     EXPECT_THAT(Calls("mediation", "initialize"), SizeIs(1));
     EXPECT_THAT(Calls("social", "setDataProcessingOptions"), ElementsAre(EndsWith("([])"), EndsWith("([],0,0)")));
     EXPECT_THAT(Calls("social", "setAdvertiserTrackingEnabled"), AllOf(Not(IsEmpty()), Each(EndsWith("(true)"))));
@@ -75,7 +78,9 @@ TEST_F(StartUp, ConversionDataBecomesUserPropertiesAndBadDataOneWarning) {
         std::size_t warnings;
     } cases[] = {
         {"{af_status: Non-organic, media_source: posters, campaign: spring}",
-         {R"(setUserProperty("ad_network","posters"))", R"(setUserProperty("campaign","spring"))"}, "posters", 0},
+         {R"(setUserProperty("ad_network","posters"))", R"(setUserProperty("campaign","spring"))"},
+         "posters",
+         0},
         {"{af_status: Non-organic}", {R"(setUserProperty("ad_network","organic"))"}, "organic", 0},
         {"{af_status: Organic, media_source: posters}", {R"(setUserProperty("ad_network","organic"))"}, "organic", 0},
         {"'null'", {}, "", 0},
@@ -99,7 +104,8 @@ TEST_F(StartUp, WithoutAPropertyListOrWithoutServicesThereAreNoAdsAndNoErrors) {
     EXPECT_EQ(KARVO::GetAppId(), "");
     EXPECT_FALSE(AdsManager::Instance()->TryShowRewardedVideo("any", [] {}));
 
-    EditResource("Core/config.json", R"("initializeCoreAutomatically": true)", R"("initializeCoreAutomatically": false)");
+    EditResource("Core/config.json", R"("initializeCoreAutomatically": true)",
+                 R"("initializeCoreAutomatically": false)");
     Start();
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("no consent service")));
     KARVO::SendEvent("lost");
