@@ -8,7 +8,7 @@
 #include "framework/Framework.h"
 #include "game/GameTypes.h"
 #include "privacy/Privacy.h"
-#include "sdk/Sdk.h"
+#include "sdk/SdkTypes.h"
 
 namespace Tarnwick {
 namespace {

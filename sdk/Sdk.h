@@ -12,9 +12,6 @@ using namespace Engine;
 using namespace Nembril;
 using Parameters = ::Platform::Parameters;
 
-/// Registers the SDK's components that scenes may hold.
-void RegisterSdkTypes();
-
 /// A new child of the component's object that carries a `T` and is named after it.
 template <class T>
 T& AddChild(const Component& parent) {

@@ -4,6 +4,7 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/ads/AdsManager.h"
 #include "sdk/KARVO.h"
+#include "sdk/SdkTypes.h"
 #include "tests/desktop/PhoneTest.h"
 
 namespace Karvo {

@@ -1,4 +1,4 @@
-#include "sdk/Sdk.h"
+#include "sdk/SdkTypes.h"
 
 #include "sdk/testing/KARVOExample.h"
 #include "sdk/testing/TesterGUI.h"
