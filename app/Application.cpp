@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <malloc.h>
+
 #include "assets/AssetsTypes.h"
 #include "crosspromo/CrossPromoTypes.h"
 #include "desktop/Phone.h"
@@ -38,11 +40,14 @@ Application::Application(ApplicationOptions options)
     if (std::ranges::count(Engine::Content::Names("Scene"), _options.firstScene) == 0) {
         throw Engine::StartupError(fmt::format("There is no Scene '{}'", _options.firstScene));
     }
+    // With a heap for each thread, what the short-lived ones leave behind would be of no use to the others.
+    mallopt(M_ARENA_MAX, 1);
     Desktop::Phone::PlugIn(Desktop::DeviceProfile::Load(_options.deviceFile));
     Nembril::InstallFramework(_runtime);
     Nembril::InstallPrivacy(_runtime);
     RegisterTypes();
-    Engine::Graphics::Open(_options.graphics);
+    // Loading the graphics driver takes long enough for all content to be parsed, which spares later frames that work.
+    Engine::Content::ParseDuring([this] { Engine::Graphics::Open(_options.graphics); });
     Engine::ModuleOf<Engine::AudioOutput>().Open(_options.audio);
 }
 

@@ -22,6 +22,12 @@ GraphicsMode Mode() {
     return std::getenv("DISPLAY") ? GraphicsMode::Window : GraphicsMode::Offscreen;
 }
 
+/// Has sounds made and mixed as for speakers, on a machine without any as well, and heard by nobody.
+AudioMode UnheardSpeakers() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    return AudioMode::Speakers;
+}
+
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -40,7 +46,8 @@ Start StartBareWindow() {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_Window* window = SDL_CreateWindow("", 0, 0, Screen::DefaultSize.x, Screen::DefaultSize.y, SDL_WINDOW_OPENGL);
+        SDL_Window* window =
+            SDL_CreateWindow("", 0, 0, Screen::DefaultSize.x, Screen::DefaultSize.y, SDL_WINDOW_OPENGL);
         if (!window || !SDL_GL_CreateContext(window)) return;
         glClear(GL_COLOR_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
@@ -52,7 +59,7 @@ Start StartBareWindow() {
 Start StartGame() {
     return InFreshProcess<Start>([](const auto& dataFolder, auto done) {
         const auto start = Clock::now();
-        Application game({.dataFolder = dataFolder, .graphics = {.mode = Mode()}, .audio = AudioMode::Speakers});
+        Application game({.dataFolder = dataFolder, .graphics = {.mode = Mode()}, .audio = UnheardSpeakers()});
         game.Start();
         game.GetRuntime().RunFrame();
         const double firstFrameMs = MillisecondsSince(start);
@@ -85,9 +92,14 @@ struct Match {
 /// The skilled player's match on the busiest level, with sound. Its thinking is not counted, and it sees no video.
 Match PlayMatch(int quality) {
     return InFreshProcess<Match>([quality](const auto& dataFolder, auto done) {
-        std::ignore = WriteFileAtomically(dataFolder / "preferences.json", fmt::format(R"({{"quality": {}}})", quality));
+        std::ignore =
+            WriteFileAtomically(dataFolder / "preferences.json", fmt::format(R"({{"quality": {}}})", quality));
         std::ignore = WriteFileAtomically(dataFolder / "phone.yaml", "ads: {fill: false}\nremoteConfig: {}");
-        Session session({.dataFolder = dataFolder, .deviceFile = dataFolder / "phone.yaml", .level = BusiestLevel, .graphics = {.mode = Mode()}, .audio = AudioMode::Speakers});
+        Session session({.dataFolder = dataFolder,
+                         .deviceFile = dataFolder / "phone.yaml",
+                         .level = BusiestLevel,
+                         .graphics = {.mode = Mode()},
+                         .audio = UnheardSpeakers()});
         const auto player = Player::Create(PlayerKind::Skilled, 1);
         std::vector<double> frames;
         while (session.Matches().empty()) {
@@ -113,6 +125,7 @@ void BusiestMatch(benchmark::State& state) {
                           {"percentile99", match.slowMs / match.medianMs},
                           {"worst", match.worstMs / match.medianMs},
                           {"levelChange", match.levelChangeMs / match.medianMs},
+                          {"megabytes", match.megabytes},
                           {"memoryRatio", match.megabytes / StartBareWindow().megabytes}};
     }
 }

@@ -17,6 +17,12 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::Open(AudioMode mode) {
+    _unopened = mode;
+    if (mode == AudioMode::Recording) OpenDevice();
+}
+
+void AudioOutput::OpenDevice() {
+    const AudioMode mode = std::exchange(_unopened, AudioMode::Silent);
     if (mode == AudioMode::Silent) return;
     _device = SoundDevice::Open(mode == AudioMode::Recording);
     _isRecording = _device && mode == AudioMode::Recording;
@@ -48,6 +54,7 @@ std::string AudioOutput::RecordingAsWav() const {
 }
 
 void AudioOutput::Prepare(const AudioClip& clip) {
+    OpenDevice();
     if (!_device || _samples.contains(&clip)) return;
     _samples[&clip].pending =
         std::async(std::launch::async, [recipe = clip.GetRecipe()] { return recipe.Synthesise(); });

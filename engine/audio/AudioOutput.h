@@ -19,7 +19,8 @@ class AudioOutput final : public Module {
 public:
     ~AudioOutput() override;
 
-    /// Call it once, before the first scene. Without a sound device there is one warning and the game is silent.
+    /// Call it once, before the first scene. Speakers are opened when the first clip loads, so that the first frame
+    /// does not wait for them. Without any there is one warning and the game is silent.
     void Open(AudioMode mode);
     /// Left and right by turns, at `SoundDevice::LoopbackRate`.
     const std::vector<std::int16_t>& Recording() const { return _recording; }
@@ -48,6 +49,7 @@ private:
         std::optional<SoundDevice::Voice> voice;
     };
 
+    void OpenDevice();
     void AdvanceSources();
     /// False when the sound is over.
     bool Voice(Sound& sound);
@@ -55,6 +57,7 @@ private:
     void Silence(std::vector<Sound>::iterator sound);
     void Record();
 
+    AudioMode _unopened = AudioMode::Silent;
     std::unique_ptr<SoundDevice> _device;
     bool _isRecording = false;
     bool _paused = false;

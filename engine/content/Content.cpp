@@ -1,5 +1,7 @@
 #include "engine/content/Content.h"
 
+#include <thread>
+
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/TemplatePlan.h"
 #include "engine/core/Files.h"
@@ -46,6 +48,20 @@ void AddFolder(const fs::path& folder) {
         if (!text) throw ContentError(fmt::format("{}: cannot be read", name));
         Library().Add(*text, name);
     }
+}
+
+void ParseDuring(const std::function<void()>& work) {
+    const std::jthread parser([&library = Library()](const std::stop_token& stop) {
+        for (Definition& definition : library.All()) {
+            if (stop.stop_requested()) return;
+            try {
+                library.NodeOf(definition);
+            } catch (const ContentError&) {
+                // Whoever first needs the definition meets the fault again.
+            }
+        }
+    });
+    work();
 }
 
 DataAsset* Find(const TypeInfo& type, std::string_view name) {

@@ -13,6 +13,8 @@ namespace Engine::Content {
 void AddText(std::string text, const std::string& file);
 /// Adds every ".yaml" file in and below the folder, except for those under its "resources".
 void AddFolder(const std::filesystem::path& folder);
+/// Runs the work, which must leave the content alone, while another thread parses as many definitions as it can.
+void ParseDuring(const std::function<void()>& work);
 
 /// The asset of that name whose type is or derives from `type`; null when there is none.
 DataAsset* Find(const TypeInfo& type, std::string_view name);

@@ -120,6 +120,8 @@ DataAsset& ContentLibrary::AssetOf(Definition& definition) {
     try {
         Content::Read(NodeOf(definition), instance.View());
         definition.asset->OnLoad();
+        // Nothing is made of an asset's text twice, and models are most of the content.
+        definition.node = ContentNode();
     } catch (const ContentError&) {
         definition.asset.reset();
         throw;

@@ -58,6 +58,7 @@ private:
     void Close() {
         Open closed = std::move(_open.back());
         _open.pop_back();
+        closed.node.children.shrink_to_fit();
         Add(std::move(closed.node), closed.anchor);
     }
 

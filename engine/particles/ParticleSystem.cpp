@@ -5,7 +5,7 @@
 #include "engine/particles/ParticleSimulation.h"
 #include "engine/rendering/DrawList.h"
 #include "engine/rendering/Graphics.h"
-#include "engine/rendering/Overlay.h"
+#include "engine/runtime/Module.h"
 
 namespace Engine {
 namespace {
@@ -26,8 +26,10 @@ glm::mat2x3 FigureAxes(const ParticleEffect& effect, const ShownParticle& partic
 
 void DrawModel(DrawList& list, const Model& model, const ShownParticle& particle) {
     const Mat4 moved = glm::translate(Mat4(1.f), particle.position);
-    const Mat4 placement = glm::scale(glm::rotate(moved, glm::radians(particle.angle), particle.tumbleAxis), Vec3(particle.size));
-    for (const Mesh& mesh : model.Meshes()) list.AddMesh(mesh, placement, {.tint = particle.color, .castsShadow = false});
+    const Mat4 placement =
+        glm::scale(glm::rotate(moved, glm::radians(particle.angle), particle.tumbleAxis), Vec3(particle.size));
+    for (const Mesh& mesh : model.Meshes())
+        list.AddMesh(mesh, placement, {.tint = particle.color, .castsShadow = false});
 }
 
 void DrawFigure(DrawList& list, const ParticleEffect& effect, const ShownParticle& particle) {
@@ -52,7 +54,6 @@ void DrawFigure(DrawList& list, const ParticleEffect& effect, const ShownParticl
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
     type.Field("effect", &ParticleSystem::_effect, Required{})
         .Field("playOnEnable", &ParticleSystem::_playOnEnable)
-        .Field("inOverlay", &ParticleSystem::_inOverlay)
         .Method("Play", &ParticleSystem::Play)
         .Method("Stop", &ParticleSystem::Stop);
 }
@@ -91,29 +92,14 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnLateUpdate() {
-    if (_simulation) _simulation->Advance(Time::Delta(), _inOverlay ? Mat4(1.f) : Object().WorldMatrix());
+    if (_simulation) _simulation->Advance(Time::Delta(), Object().WorldMatrix());
 }
 
 void ParticleSystem::Draw(DrawList& list) const {
-    if (!_simulation || _inOverlay) return;
+    if (!_simulation) return;
     _simulation->ForEach(Object().WorldMatrix(), [&](const ParticleEffect& effect, const ShownParticle& particle) {
         if (effect.model) return DrawModel(list, *effect.model, particle);
         DrawFigure(list, effect, particle);
-    });
-}
-
-void ParticleSystem::DrawInOverlay(Vec2 origin, float pixelsPerUnit) const {
-    if (!_simulation) return;
-    std::vector<OverlayVertex> vertices;
-    _simulation->ForEach(Mat4(1.f), [&](const ParticleEffect& effect, const ShownParticle& particle) {
-        const glm::mat2x3 axes = FigureAxes(effect, particle, Axis::Right, Axis::Up);
-        const ParticleFigure& figure = ParticleFigure::Of(effect.shape);
-        vertices.clear();
-        for (const auto& [position, opacity] : figure.corners) {
-            vertices.push_back({origin + Vec2(particle.position + axes * position) * pixelsPerUnit, {},
-                                particle.color.WithAlpha(particle.color.a * opacity)});
-        }
-        Overlay::Current().AddTriangles(nullptr, vertices, figure.indices);
     });
 }
 

@@ -24,8 +24,6 @@ public:
     std::size_t ParticleCount() const;
 
     void Draw(DrawList& list) const override;
-    /// For a system that is set `inOverlay`: adds its particles to the overlay, around a point of the screen.
-    void DrawInOverlay(Vec2 origin, float pixelsPerUnit) const;
 
 private:
     void OnEnable() override;
@@ -35,7 +33,6 @@ private:
 
     Ref<ParticleEffect> _effect;
     bool _playOnEnable = true;
-    bool _inOverlay = false;
     std::unique_ptr<ParticleSimulation> _simulation;
 };
 

@@ -50,6 +50,7 @@ void LevelController::SetupLevel(LevelData& levelData, int levelNumber) {
     _maxBricksSpawnable =
         std::min(_maxBricksSpawnable, static_cast<int>(_freePositions.size()) - MIN_FREE_POSITIONS_ALWAYS_FREE);
     Object().Get<NavMeshSurface>().BuildNavMesh();
+    for (const auto& enemy : levelData.SpawnableEnemies()) enemy.Preload();
 
     PlayerController& player = GameManager::Instance()->Player();
     player.ResetState();

@@ -86,7 +86,7 @@ void FrameRenderer::EndFrame() {
 }
 
 std::shared_ptr<Texture> FrameRenderer::DrawPicture(const DrawList& list, glm::ivec2 size) {
-    const RenderTarget samples(size, true);
+    RenderTarget samples(size, true);
     const RenderTarget resolved(size, false);
     _scenePass.Draw(list, {}, {0.f, 0.f, 0.f, 0.f}, samples);
     samples.CopyTo(resolved.Framebuffer());

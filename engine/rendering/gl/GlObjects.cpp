@@ -43,8 +43,8 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
 
 Stream::Stream(std::size_t vertexSize, std::initializer_list<Attribute> attributes) {
     glBindVertexArray(_layout);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.name);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.name);
     GLuint location = 0;
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
@@ -53,11 +53,23 @@ Stream::Stream(std::size_t vertexSize, std::initializer_list<Attribute> attribut
     }
 }
 
-void Stream::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) const {
+void Stream::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
     glBindVertexArray(_layout);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+    _vertices.Fill(GL_ARRAY_BUFFER, vertices);
+    _indices.Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices));
+}
+
+void Stream::Buffer::Fill(GLenum target, std::span<const std::byte> bytes) {
+    if (bytes.empty()) return;
+    glBindBuffer(target, name);
+    if (std::ssize(bytes) > capacity) {
+        capacity = std::ssize(bytes) * 3 / 2;
+        glBufferData(target, capacity, nullptr, GL_STREAM_DRAW);
+    }
+    void* memory = glMapBufferRange(target, 0, std::ssize(bytes), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (!memory) throw std::runtime_error("The graphics device is out of memory.");
+    std::ranges::copy(bytes, static_cast<std::byte*>(memory));
+    glUnmapBuffer(target);
 }
 
 void Stream::Draw(std::size_t firstIndex, std::size_t indexCount) {

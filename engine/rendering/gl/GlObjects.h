@@ -60,13 +60,21 @@ public:
     Stream(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
 
     /// Leaves the stream bound.
-    void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) const;
+    void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
     static void Draw(std::size_t firstIndex, std::size_t indexCount);
 
 private:
+    /// It only grows, and with room to spare: a new size in every frame would have the driver allocate in every frame.
+    struct Buffer {
+        void Fill(GLenum target, std::span<const std::byte> bytes);
+
+        Name<glGenBuffers, glDeleteBuffers> name;
+        GLsizeiptr capacity = 0;
+    };
+
     Name<glGenVertexArrays, glDeleteVertexArrays> _layout;
-    Name<glGenBuffers, glDeleteBuffers> _vertices;
-    Name<glGenBuffers, glDeleteBuffers> _indices;
+    Buffer _vertices;
+    Buffer _indices;
 };
 
 }  // namespace Engine::Gl

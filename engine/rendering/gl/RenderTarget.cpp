@@ -3,15 +3,9 @@
 namespace Engine::Gl {
 
 RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled) : _size(size), _multisampled(multisampled) {
-    const auto attach = [&](GLuint renderbuffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? 4 : 0, format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
-    };
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (multisampled) {
-        attach(_colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        Attach(_colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     } else {
         BindSmooth(_colorTexture);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
@@ -27,6 +21,17 @@ RenderTarget& RenderTarget::Fit(std::optional<RenderTarget>& target, glm::ivec2 
 void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _size.x, _size.y);
+}
+
+void RenderTarget::BindWithDepth() {
+    Bind();
+    if (!_depth) Attach(_depth.emplace(), GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void RenderTarget::Attach(GLuint renderbuffer, GLenum format, GLenum attachment) const {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _multisampled ? 4 : 0, format, _size.x, _size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
 void RenderTarget::CopyTo(GLuint framebuffer) const {

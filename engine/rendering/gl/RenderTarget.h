@@ -5,7 +5,7 @@
 
 namespace Engine::Gl {
 
-/// A picture with a depth buffer to draw into.
+/// A picture to draw into. It gets a depth buffer when one is first asked for.
 class RenderTarget {
 public:
     RenderTarget(glm::ivec2 size, bool multisampled);
@@ -16,6 +16,7 @@ public:
     glm::ivec2 Size() const { return _size; }
     GLuint Framebuffer() const { return _framebuffer; }
     void Bind() const;
+    void BindWithDepth();
     /// Resolves the samples on the way. Framebuffer 0 is the window.
     void CopyTo(GLuint framebuffer) const;
 
@@ -24,12 +25,14 @@ public:
     std::shared_ptr<Texture> Read() const;
 
 private:
+    void Attach(GLuint renderbuffer, GLenum format, GLenum attachment) const;
+
     glm::ivec2 _size;
     bool _multisampled;
     FramebufferName _framebuffer;
     TextureName _colorTexture;
     RenderbufferName _colorSamples;
-    RenderbufferName _depth;
+    std::optional<RenderbufferName> _depth;
 };
 
 }  // namespace Engine::Gl

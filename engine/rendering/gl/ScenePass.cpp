@@ -41,11 +41,10 @@ void main() {
 #if SHADOWS == 1
     color.rgb = mix(shaded, color.rgb, texture(shadowMap, mapPoint));
 #elif SHADOWS == 2
-    vec3 texel = vec3(1.0 / vec2(textureSize(shadowMap, 0)), 0.0);
-    float sun = texture(shadowMap, mapPoint + texel * vec3(0.26, 0.97, 0.0)) +
-                texture(shadowMap, mapPoint + texel * vec3(0.71, -0.71, 0.0)) +
-                texture(shadowMap, mapPoint + texel * vec3(-0.97, -0.26, 0.0));
-    color.rgb = mix(shaded, color.rgb, sun / 3.0);
+    // Two looks at the map are enough to hide its texels, and each costs a software renderer a sixth of the frame.
+    vec3 aside = vec3(0.5 / vec2(textureSize(shadowMap, 0)), 0.0);
+    float sun = texture(shadowMap, mapPoint + aside) + texture(shadowMap, mapPoint - aside);
+    color.rgb = mix(shaded, color.rgb, sun / 2.0);
 #endif
     color.rgb = mix(color.rgb, fogColor * color.a, clamp(fog, 0.0, 1.0));
 })";
@@ -56,7 +55,7 @@ uniform mat4 viewProjection;
 void main() { gl_Position = viewProjection * position; })";
 
 template <class Vertex>
-void DrawAll(const Stream& stream, const Triangles<Vertex>& triangles) {
+void DrawAll(Stream& stream, const Triangles<Vertex>& triangles) {
     stream.Upload(std::as_bytes(std::span(triangles.vertices)), triangles.indices);
     Stream::Draw(0, triangles.indices.size());
 }
@@ -85,8 +84,7 @@ ScenePass::ScenePass()
                                     {4, GL_UNSIGNED_BYTE, offsetof(SceneVertex, inShade)}}),
       _casterStream(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
 
-void ScenePass::Draw(const DrawList& list, const Quality::Settings& quality, Color background,
-                     const RenderTarget& target) {
+void ScenePass::Draw(const DrawList& list, const Quality::Settings& quality, Color background, RenderTarget& target) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     Shadows shadows = None;
@@ -95,7 +93,7 @@ void ScenePass::Draw(const DrawList& list, const Quality::Settings& quality, Col
         shadows = quality.softShadows ? Soft : Hard;
     }
 
-    target.Bind();
+    target.BindWithDepth();
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (shadows != None) glBindTexture(GL_TEXTURE_2D, _shadowMap->depth);

@@ -12,7 +12,7 @@ class ScenePass {
 public:
     ScenePass();
 
-    void Draw(const DrawList& list, const Quality::Settings& quality, Color background, const RenderTarget& target);
+    void Draw(const DrawList& list, const Quality::Settings& quality, Color background, RenderTarget& target);
 
 private:
     enum Shadows { None, Hard, Soft };

@@ -46,7 +46,7 @@ void MeshCollector::Add(const ModelPart& part, const Mat4& placement, const Surf
         for (std::size_t i = 0; i < polygon.size(); ++i) {
             Mesh::Corner& corner = pile.mesh.corners[face->firstCorner + i];
             const float up = isGround ? Blotches(pile.mesh.points[corner.point])
-                                         : (polygon[i].y - extent.min.y) / std::max(extent.Size().y, 1e-6f);
+                                      : (polygon[i].y - extent.min.y) / std::max(extent.Size().y, 1e-6f);
             corner.color = Rgb(Lerp(surface.bottom, surface.top, up)) * brightness;
         }
     }
@@ -57,7 +57,8 @@ void MeshCollector::Add(const ModelPart& part, const Mat4& placement, const Surf
 }
 
 std::optional<Mesh::Face> MeshCollector::AddCorners(Pile& pile, const Polygon& polygon, const Mat4& placement) {
-    Polygon placed;
+    Polygon& placed = _placed;
+    placed.clear();
     for (const Vec3& point : polygon) placed.emplace_back(placement * Vec4(point, 1.f));
     const Vec3 area = AreaVector(placed);
     if (SquaredLength(area) < 1e-16f) return std::nullopt;
@@ -70,10 +71,11 @@ std::optional<Mesh::Face> MeshCollector::AddCorners(Pile& pile, const Polygon& p
 }
 
 std::vector<Mesh> MeshCollector::Take() {
+    // Copies have none of the spare room that growing has left.
     std::vector<Mesh> meshes;
     for (auto& [key, pile] : _piles) {
- if (!pile.mesh.points.empty()) meshes.push_back(std::move(pile.mesh));
-}
+        if (!pile.mesh.points.empty()) meshes.push_back(pile.mesh);
+    }
     _piles.clear();
     return meshes;
 }

@@ -38,11 +38,13 @@ private:
     };
 
     /// Adds the polygon's corners, as yet without colours, and returns its face; none when it has no area.
-    static std::optional<Mesh::Face> AddCorners(Pile& pile, const Polygon& polygon, const Mat4& placement);
+    std::optional<Mesh::Face> AddCorners(Pile& pile, const Polygon& polygon, const Mat4& placement);
     Pile& PileFor(Vec3 place, int joint, float opacity);
 
     std::map<std::tuple<int, float, int, int>, Pile> _piles;
     std::int64_t _partCount = 0;
+    /// Kept for its memory.
+    Polygon _placed;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/rendering/models/ModelBuilder.h"
 
+#include <future>
+
 #include "engine/core/Random.h"
 
 namespace Engine {
@@ -7,6 +9,9 @@ namespace {
 
 constexpr int MaxNesting = 16;
 constexpr int TriesPerScatteredCopy = 30;
+/// Not the number of processors, as the shares have a bearing on the random shapes.
+constexpr std::size_t MostShares = 8;
+constexpr std::size_t LeastPartsInShare = 64;
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     return glm::scale(glm::translate(Mat4(1.f), position) * glm::mat4_cast(rotation), scale);
@@ -21,9 +26,26 @@ std::vector<ModelJoint> ModelBuilder::JointsOf(const Model& model) {
 }
 
 std::vector<Mesh> ModelBuilder::MeshesOf(const Model& model) {
+    const std::span<const ModelPart> parts = model._parts;
+    const std::size_t shareCount = std::min(parts.size() / LeastPartsInShare, MostShares);
+    if (shareCount < 2 || !model.Joints().empty()) return MeshesOfParts(model, parts);
+
+    std::vector<std::future<std::vector<Mesh>>> shares;
+    for (std::size_t i = 0; i < shareCount; ++i) {
+        const std::size_t first = parts.size() * i / shareCount;
+        const std::size_t end = parts.size() * (i + 1) / shareCount;
+        shares.push_back(
+            std::async(std::launch::async, MeshesOfParts, std::cref(model), parts.subspan(first, end - first)));
+    }
+    std::vector<Mesh> meshes;
+    for (auto& share : shares) std::ranges::move(share.get(), std::back_inserter(meshes));
+    return meshes;
+}
+
+std::vector<Mesh> ModelBuilder::MeshesOfParts(const Model& model, std::span<const ModelPart> parts) {
     ModelBuilder builder;
     builder._collector.emplace();
-    builder.AddModel(model, {});
+    builder.AddParts(model, parts, {});
     return builder._collector->Take();
 }
 
@@ -47,12 +69,12 @@ std::pair<Color, Color> ModelBuilder::Resolve(const Paint& paint, const Colors& 
     return {shades(paint.bottom).first, shades(paint.top).second};
 }
 
-void ModelBuilder::AddModel(const Model& model, Context context) {
+void ModelBuilder::AddParts(const Model& model, std::span<const ModelPart> parts, Context context) {
     if (++context.nesting > MaxNesting) throw std::runtime_error("the model " + model.Name() + " includes itself");
     Colors colors = context.colors ? *context.colors : Colors();
     for (const auto& [name, paint] : model._palette) colors.try_emplace(name, Resolve(paint, {}));
     context.colors = &colors;
-    for (const ModelPart& part : model._parts) AddMirrored(part, context);
+    for (const ModelPart& part : parts) AddMirrored(part, context);
 }
 
 void ModelBuilder::AddMirrored(const ModelPart& part, const Context& context) {

@@ -10,6 +10,7 @@ class ModelBuilder {
 public:
     /// Makes no faces. Throws for an unknown colour, a doubled joint and a model that includes itself.
     static std::vector<ModelJoint> JointsOf(const Model& model);
+    /// The parts of a large model without joints, such as a level's scenery, are shared out among threads.
     static std::vector<Mesh> MeshesOf(const Model& model);
 
 private:
@@ -33,9 +34,11 @@ private:
         const Colors* colors = nullptr;
     };
 
+    static std::vector<Mesh> MeshesOfParts(const Model& model, std::span<const ModelPart> parts);
     static std::pair<Color, Color> Resolve(const Paint& paint, const Colors& colors);
 
-    void AddModel(const Model& model, Context context);
+    void AddModel(const Model& model, Context context) { AddParts(model, model._parts, context); }
+    void AddParts(const Model& model, std::span<const ModelPart> parts, Context context);
     void AddMirrored(const ModelPart& part, const Context& context);
     void AddRepeated(const ModelPart& part, Context context);
     void AddScattered(const ModelPart& part, Context context);

@@ -5,16 +5,19 @@
 namespace Engine {
 namespace {
 
-constexpr int PageSide = 1024;
+/// Low, so that the frame which opens a page does not stall on it.
+constexpr glm::ivec2 PageSize(1024, 256);
 /// The atlas may hold this many screenfuls of pixels before it starts afresh.
 constexpr float MostScreenfuls = 6.f;
-constexpr std::size_t LeastPageLimit = 4;
+constexpr float LeastPixelLimit = 4e6f;
 
 }  // namespace
 
 void Atlas::Run(Phase phase) {
-    if (phase != Phase::Input || _pages.size() <= LeastPageLimit) return;
-    if (float(_pages.size()) * PageSide * PageSide < Screen::Size().x * Screen::Size().y * MostScreenfuls) return;
+    if (phase != Phase::Input) return;
+    float pixels = 0.f;
+    for (const auto& page : _pages) pixels += float(page->Width() * page->Height());
+    if (pixels <= std::max(Screen::Size().x * Screen::Size().y * MostScreenfuls, LeastPixelLimit)) return;
     _images.clear();
     _shelves.clear();
     _pages.clear();
@@ -51,7 +54,7 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
         if (suits && shelf.free.x + size.x <= shelf.page->Width()) return shelf;
     }
     if (_pages.empty() || _freeRow + height > _pages.back()->Height() || size.x > _pages.back()->Width()) {
-        _pages.push_back(std::make_unique<Texture>(std::max(size.x, PageSide), std::max(height, PageSide)));
+        _pages.push_back(std::make_unique<Texture>(std::max(size.x, PageSize.x), std::max(height, PageSize.y)));
         _freeRow = 0;
     }
     return _shelves.emplace_back(_pages.back().get(), glm::ivec2(0, std::exchange(_freeRow, _freeRow + height)),

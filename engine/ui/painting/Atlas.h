@@ -28,8 +28,8 @@ struct AtlasImage {
     Vec2 uvBottomRight{1.f};
 };
 
-/// Keeps the glyphs, corners and icons that have been drawn, packed into a few textures so that a screenful takes one
-/// or two draw calls. What it hands out holds until the end of the frame: when it grows too large it starts afresh.
+/// Keeps the glyphs, corners and icons that have been drawn, packed into a few textures so that a screenful takes few
+/// draw calls. What it hands out holds until the end of the frame: when it grows too large it starts afresh.
 class Atlas final : public Module {
 public:
     /// What was drawn, and whatever tells its variants apart.

@@ -167,6 +167,8 @@ TEST_F(ContentTest, EachFaultIsOneErrorWithFileAndLine) {
     for (const auto& [text, complaint] : cases) {
         Restart();
         AddContent(text);
+        // A fault that the other thread meets first must not get lost.
+        Content::ParseDuring([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
         EXPECT_THAT(Content::CheckAll(), ElementsAre(fmt::format("test.yaml:2: {}", complaint))) << text;
     }
     EXPECT_THROW(AddContent("Style B:\nStyle B:"), ContentError);

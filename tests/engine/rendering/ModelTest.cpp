@@ -30,6 +30,12 @@ float VolumeOf(const Model& model) {
     return volume;
 }
 
+TEST_F(ModelTest, AModelLargeEnoughToBeSharedAmongThreadsHasEachPartOnce) {
+    std::string parts = "{box: 1}";
+    for (int i = 0; i < 300; ++i) parts += ", {box: 1}";
+    EXPECT_NEAR(VolumeOf(ModelOf(parts)), 301.f, 0.1f);
+}
+
 TEST_F(ModelTest, EveryShapeIsClosedFacesOutwardsAndHasItsSize) {
     const std::pair<std::string, float> cases[] = {
         {"box: [1, 2, 3]", 6.f},
@@ -90,8 +96,10 @@ TEST_F(ModelTest, AnIncludedModelIsRecolouredAndScatteredClearOfTheHole) {
 TEST_F(ModelTest, FaultsAreFoundAtLoadWithFileAndLine) {
     AddContent("Model Loop: {parts: [{model: Loop}]}");
     const std::pair<const char*, const char*> cases[] = {
-        {"{box: 1, color: plaid}", "no colour \"plaid\""}, {"{box: 1, sphere: 1}", "one shape"},
-        {"{cone: 1, sides: 2}", "sides"},                  {"{joint: ear, mirror: x}", "two joints"},
+        {"{box: 1, color: plaid}", "no colour \"plaid\""},
+        {"{box: 1, sphere: 1}", "one shape"},
+        {"{cone: 1, sides: 2}", "sides"},
+        {"{joint: ear, mirror: x}", "two joints"},
         {"{model: Loop}", "includes itself"},
     };
     for (const auto& [part, complaint] : cases) {
