@@ -19,7 +19,8 @@ Figures InFreshProcess(Work work) {
     std::array<int, 2> channel{};
     const pid_t child = pipe(channel.data()) == 0 ? fork() : -1;
     if (child == 0) {
-        work(dataFolder.Path(), [&](const Figures& figures) { _exit(write(channel[1], &figures, sizeof figures) < 0); });
+        work(dataFolder.Path(),
+             [&](const Figures& figures) { _exit(write(channel[1], &figures, sizeof figures) < 0); });
         _exit(1);
     }
     close(channel[1]);

@@ -22,7 +22,8 @@ void RegisterFoundationTypes() {
     Types::Register<AudioInfo, AudioConfig, AudioEventChannel, ChangeVolumesEventChannel, AudioEmitter, AudioManager,
                     MusicPlayer, AudioShooter>();
     Types::Register<PoolChannel, PrefabPool, AutoDestroyPSObject, EffectorBillboard>();
-    Types::Register<SettingsData, ExtraQualitySettingsData, QualityAdjustment, UpdateCameraRendering, UiSettings, UiToggle>();
+    Types::Register<SettingsData, ExtraQualitySettingsData, QualityAdjustment, UpdateCameraRendering, UiSettings,
+                    UiToggle>();
     Types::Register<AdsManager, RemoteConfigManager, KarvoInitializer, EventsManager, AnalyticsInitializer>();
 }
 

@@ -1,7 +1,6 @@
 #include "privacy/Privacy.h"
 
 #include "engine/runtime/Runtime.h"
-#include "privacy/metadata/SystemLocaleProvider.h"
 #include "privacy/advertising/AdvertisementsService.h"
 #include "privacy/analytics/AndroidFirebaseService.h"
 #include "privacy/consent/ConsentService.h"
@@ -12,6 +11,7 @@
 #include "privacy/consent/views/PrivacyPolicyView.h"
 #include "privacy/crashes/AndroidFirebaseCrashlyticsService.h"
 #include "privacy/metadata/ApplicationMetadataService.h"
+#include "privacy/metadata/SystemLocaleProvider.h"
 #include "privacy/remoteconfig/AndroidFirebaseRemoteConfigService.h"
 
 namespace Nembril {
@@ -19,7 +19,8 @@ namespace Nembril {
 void RegisterPrivacyTypes() {
     Types::Register<IApplicationMetadataService, ApplicationMetadataService, ApplicationMetadataConfigNode>();
     Types::Register<IConsentService, ConsentService, ConsentConfigNode>();
-    Types::Register<PlayerPrefsConsentStatusData, DataServiceConsentStatusData, AndroidAdvertisingIdentifierStatusData>();
+    Types::Register<PlayerPrefsConsentStatusData, DataServiceConsentStatusData,
+                    AndroidAdvertisingIdentifierStatusData>();
     Types::Register<PrivacyPolicyView, PrivacyPolicyViewConfigNode, AdvertisingIdentifierConsentView>();
     Types::Register<IAdvertisementsService, AdvertisementsService, AdvertisementsConfigNode,
                     AndroidAdvertisingIdentifierStatusProvider>();

@@ -15,7 +15,8 @@ struct KARVOVersion {
 /// destroyed, it does nothing and gives false or an empty text. Main thread only.
 ///
 /// Every `ShowInterstitial` ends in exactly one of `InterstitialCloseEvent` and `InterstitialFailEvent`, and every
-/// `ShowRewarded` in exactly one of `VideoSuccessEvent`, `VideoCancelEvent` and `VideoFailEvent`, never inside the call.
+/// `ShowRewarded` in exactly one of `VideoSuccessEvent`, `VideoCancelEvent` and `VideoFailEvent`, never inside the
+/// call.
 class KARVO {
 public:
     KARVO() = delete;
@@ -39,7 +40,8 @@ public:
     static void SendEvent(const std::string& name);
     static void SendEvent(const std::string& name, const Parameters& parameters);
     static void SetProperty(const std::string& propertyName, const std::string& propertyValue);
-    static void CrashlyticsSetCustomKey(const std::string& key, const std::variant<std::string, int, float, bool>& value);
+    static void CrashlyticsSetCustomKey(const std::string& key,
+                                        const std::variant<std::string, int, float, bool>& value);
     static void CrashlyticsLogMessage(const std::string& message);
     static void CrashlyticsSetUserId(const std::string& identifier);
     static void CrashlyticsLogException(const std::exception& exception);

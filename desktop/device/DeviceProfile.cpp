@@ -82,25 +82,40 @@ std::string ReadConversionData(const Setting& setting) {
 
 void ApplyToAds(const Setting& setting, DeviceProfile::Ads& ads) {
     const std::string& key = setting.node.key;
-    if (key == "fill") ads.fill = setting.Flag();
-    else if (key == "outcome") ads.outcome = ReadOutcome(setting);
-    else if (key == "revenue") ads.revenue = setting.Amount();
-    else if (key == "seconds") ads.seconds = setting.Amount();
-    else setting.Fail("unknown key");
+    if (key == "fill")
+        ads.fill = setting.Flag();
+    else if (key == "outcome")
+        ads.outcome = ReadOutcome(setting);
+    else if (key == "revenue")
+        ads.revenue = setting.Amount();
+    else if (key == "seconds")
+        ads.seconds = setting.Amount();
+    else
+        setting.Fail("unknown key");
 }
 
 void Apply(const Setting& setting, DeviceProfile& profile) {
     const std::string& key = setting.key;
-    if (key == "locale") profile.locale = setting.Text();
-    else if (key == "advertisingId") profile.advertisingId = setting.Text();
-    else if (key == "limitAdTracking") profile.limitAdTracking = setting.Flag();
-    else if (key == "installedApps") profile.installedApps = ReadList(setting);
-    else if (key == "online") profile.online = setting.Flag();
-    else if (key == "promoServer") profile.promoServer = ReadServer(setting);
-    else if (key == "remoteConfig") profile.remoteConfig = ReadTexts(setting);
-    else if (key == "conversionData") profile.conversionData = ReadConversionData(setting);
-    else if (key == "ads") for (const Setting& entry : setting.Entries()) ApplyToAds(entry, profile.ads);
-    else setting.Fail("unknown key");
+    if (key == "locale")
+        profile.locale = setting.Text();
+    else if (key == "advertisingId")
+        profile.advertisingId = setting.Text();
+    else if (key == "limitAdTracking")
+        profile.limitAdTracking = setting.Flag();
+    else if (key == "installedApps")
+        profile.installedApps = ReadList(setting);
+    else if (key == "online")
+        profile.online = setting.Flag();
+    else if (key == "promoServer")
+        profile.promoServer = ReadServer(setting);
+    else if (key == "remoteConfig")
+        profile.remoteConfig = ReadTexts(setting);
+    else if (key == "conversionData")
+        profile.conversionData = ReadConversionData(setting);
+    else if (key == "ads")
+        for (const Setting& entry : setting.Entries()) ApplyToAds(entry, profile.ads);
+    else
+        setting.Fail("unknown key");
 }
 
 void OverrideFromFile(DeviceProfile& profile, const std::filesystem::path& file) {

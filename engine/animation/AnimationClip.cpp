@@ -3,7 +3,9 @@
 namespace Engine {
 
 void AnimationTrack::Describe(TypeBuilder<AnimationTrack>& type) {
-    type.Field("move", &AnimationTrack::move).Field("turn", &AnimationTrack::turn).Field("scale", &AnimationTrack::scale);
+    type.Field("move", &AnimationTrack::move)
+        .Field("turn", &AnimationTrack::turn)
+        .Field("scale", &AnimationTrack::scale);
 }
 
 void AnimationEvent::Describe(TypeBuilder<AnimationEvent>& type) {

@@ -95,7 +95,8 @@ void Animator::FindJoints() {
         Joint& joint = _joints.emplace_back();
         joint.object = Object().FindDescendant(name);
         if (!joint.object) continue;
-        joint.rest = joint.shown = {joint.object->LocalPosition(), joint.object->LocalRotation(), joint.object->LocalScale()};
+        joint.rest =
+            joint.shown = {joint.object->LocalPosition(), joint.object->LocalRotation(), joint.object->LocalScale()};
     }
 }
 
@@ -114,7 +115,8 @@ void Animator::MoveJoint(std::size_t index, float seconds, float fade) {
     Pose pose = joint.rest;
     if (track) {
         const auto sample = [&](const Curve<Vec3>& curve) {
-            return layer->State().clip->smooth ? curve.Evaluate(layer->Progress(), Smooth) : curve.Evaluate(layer->Progress());
+            return layer->State().clip->smooth ? curve.Evaluate(layer->Progress(), Smooth)
+                                               : curve.Evaluate(layer->Progress());
         };
         pose.position += sample(track->move);
         if (!track->turn.IsEmpty()) pose.rotation *= FromEuler(sample(track->turn));
@@ -124,7 +126,8 @@ void Animator::MoveJoint(std::size_t index, float seconds, float fade) {
     if (joint.fadeLeft > 0.f) {
         const float amount = 1.f - joint.fadeLeft / joint.fadeTime;
         pose = {Lerp(joint.fadeStart.position, pose.position, amount),
-                glm::slerp(joint.fadeStart.rotation, pose.rotation, amount), Lerp(joint.fadeStart.scale, pose.scale, amount)};
+                glm::slerp(joint.fadeStart.rotation, pose.rotation, amount),
+                Lerp(joint.fadeStart.scale, pose.scale, amount)};
     }
     joint.shown = pose;
     joint.object->SetLocalPosition(pose.position);
@@ -137,7 +140,8 @@ void Animator::Send(const AnimationEvent& event) {
     for (const auto& component : std::vector(Object().Components())) {
         const MethodInfo* method = component->Type().FindMethod(event.call);
         if (!method) continue;
-        const bool fits = event.argument ? method->argumentType && method->argumentType().Is<int>() : !method->argumentType;
+        const bool fits =
+            event.argument ? method->argumentType && method->argumentType().Is<int>() : !method->argumentType;
         if (!fits) continue;
         const Value receiver{dynamic_cast<void*>(component.get()), &component->Type()};
         method->Invoke(receiver, event.argument ? Value::Of(*event.argument) : Value());

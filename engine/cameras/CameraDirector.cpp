@@ -23,7 +23,8 @@ void CameraDirector::OnLateUpdate() {
     _blendLeft -= Time::Delta();
     if (_blendLeft > 0.f) {
         const float amount = Evaluate(Ease::InOutSine, 1.f - _blendLeft / _blendTime);
-        shot = {Lerp(_blendStart.position, shot.position, amount), glm::slerp(_blendStart.rotation, shot.rotation, amount),
+        shot = {Lerp(_blendStart.position, shot.position, amount),
+                glm::slerp(_blendStart.rotation, shot.rotation, amount),
                 Lerp(_blendStart.fieldOfView, shot.fieldOfView, amount)};
     }
     _shown = shot;

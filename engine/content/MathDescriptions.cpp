@@ -22,7 +22,8 @@ Color ReadColor(const ContentNode& node) {
     const char* end = text.data() + text.size();
     std::uint32_t digits = 0;
     const bool hasAlpha = text.size() == 9;
-    if ((text.size() != 7 && !hasAlpha) || text[0] != '#' || std::from_chars(text.data() + 1, end, digits, 16).ptr != end) {
+    if ((text.size() != 7 && !hasAlpha) || text[0] != '#' ||
+        std::from_chars(text.data() + 1, end, digits, 16).ptr != end) {
         node.Fail(fmt::format(R"(expected a colour "#rrggbb" or "#rrggbbaa", not '{}')", text));
     }
     return hasAlpha ? Color::FromHex(digits >> 8, static_cast<float>(digits & 0xff) / 255.f) : Color::FromHex(digits);

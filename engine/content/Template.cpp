@@ -31,7 +31,8 @@ void TemplateBase::Resolve(const ContentNode& name, TypeGetter rootType) {
     _definition = ModuleOf<ContentLibrary>().Find(Definition::TemplateKind, name.AsText());
     if (!_definition) name.Fail(fmt::format("unknown template '{}'", name.text));
     auto& uses = _definition->uses;
-    if (std::ranges::find(uses, rootType, &Definition::Use::rootType) == uses.end()) uses.push_back({rootType, name.Where()});
+    if (std::ranges::find(uses, rootType, &Definition::Use::rootType) == uses.end())
+        uses.push_back({rootType, name.Where()});
 }
 
 SceneObject& TemplateBase::InstantiateRoot(const Placement& placement) const {

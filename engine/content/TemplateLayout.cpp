@@ -70,7 +70,8 @@ std::vector<ObjectEntry> PlacedAt(const std::vector<ObjectEntry>& originals, con
     std::vector<ObjectEntry> copies;
     for (const ContentNode& place : places.AsList()) {
         const auto numbers = Content::Read<std::vector<float>>(place);
-        if (numbers.size() < 3 || numbers.size() > 5) place.Fail("expected [x, y, z], then perhaps a heading and a scale");
+        if (numbers.size() < 3 || numbers.size() > 5)
+            place.Fail("expected [x, y, z], then perhaps a heading and a scale");
         for (ObjectEntry copy : originals) {
             copy.position += Vec3(numbers[0], numbers[1], numbers[2]);
             if (numbers.size() > 3) copy.rotation = AngleAxis(numbers[3], Axis::Up) * copy.rotation;
@@ -103,7 +104,8 @@ void TemplateLayout::AddCopies(const Blueprint& blueprint, int parent) {
             copies = Repeated(copies, axis);
         }
     }
-    if (const ContentNode* places = blueprint.node.Find("at"); places && !places->IsNull()) copies = PlacedAt(copies, *places);
+    if (const ContentNode* places = blueprint.node.Find("at"); places && !places->IsNull())
+        copies = PlacedAt(copies, *places);
     for (ObjectEntry& copy : copies) Add(std::move(copy));
 }
 

@@ -22,7 +22,8 @@ SceneObject* TemplatePlan::Instantiate(const Placement& placement) const {
             copy.objects.push_back(nullptr);
             continue;
         }
-        SceneObject& object = SceneObject::Create(entry.blueprint->name, isRoot ? placement.parent : copy.objects[entry.parent]);
+        SceneObject& object =
+            SceneObject::Create(entry.blueprint->name, isRoot ? placement.parent : copy.objects[entry.parent]);
         object._tag = entry.tag;
         // A copy is on the same layers wherever it is put.
         if (entry.layer || isRoot) object._layer = entry.layer.value_or(Layer());
@@ -39,7 +40,8 @@ SceneObject* TemplatePlan::Instantiate(const Placement& placement) const {
 
     copy.components.reserve(_setters.size());
     for (const auto& entry : _layout.Components()) {
-        copy.components.push_back(&copy.objects[entry.object]->Attach(entry.type->Create().As<Component>(), *entry.type));
+        copy.components.push_back(
+            &copy.objects[entry.object]->Attach(entry.type->Create().As<Component>(), *entry.type));
     }
     for (std::size_t i = 0; i < _setters.size(); ++i) _setters[i](dynamic_cast<void*>(copy.components[i]), &copy);
     ComponentCalls::Awaken(std::move(copy.components));

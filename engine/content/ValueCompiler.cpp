@@ -30,7 +30,8 @@ Setter CompileScalar(const ContentNode& node, const TypeInfo& type) {
 }
 
 bool HasChecks(const TypeInfo& type) {
-    return !type.checks.empty() || std::ranges::any_of(type.bases, [](const auto& base) { return HasChecks(*base.type); });
+    return !type.checks.empty() ||
+           std::ranges::any_of(type.bases, [](const auto& base) { return HasChecks(*base.type); });
 }
 
 void RunChecks(Value object, const ContentNode& node) {
@@ -87,7 +88,8 @@ Setter ValueCompiler::CompileRecord(const ContentNode& node, const TypeInfo& typ
 Setter ValueCompiler::CompileFields(const ContentNode& node, const TypeInfo& type) const {
     const std::vector<const FieldInfo*> fields = type.AllFields();
     const std::vector<ContentNode>& entries = node.IsList() ? node.children : node.AsMap();
-    if (entries.size() > fields.size() && node.IsList()) node.Fail(fmt::format("too many values for a {}", type.ShortName()));
+    if (entries.size() > fields.size() && node.IsList())
+        node.Fail(fmt::format("too many values for a {}", type.ShortName()));
 
     std::vector<std::pair<const FieldInfo*, Setter>> setters;
     std::vector<const FieldInfo*> given;
@@ -131,7 +133,8 @@ Setter ValueCompiler::CompileMap(const ContentNode& node, const TypeInfo& type) 
     std::vector<std::pair<Instance, Setter>> entries;
     for (const ContentNode& entry : node.AsMap()) {
         const Instance key = type.key().Create();
-        Fill({.kind = ContentNode::Kind::Scalar, .text = entry.key, .file = entry.file, .line = entry.line}, key.View());
+        Fill({.kind = ContentNode::Kind::Scalar, .text = entry.key, .file = entry.file, .line = entry.line},
+             key.View());
         entries.emplace_back(key, Compile(entry, type.element()));
     }
     return [&type, entries = std::move(entries)](void* target, const TemplateCopy* copy) {

@@ -49,7 +49,8 @@ Callee SceneCallee(const WrittenCall& call, const TemplateLayout& layout, int ob
             return {type, [index](const TemplateCopy* copy) { return copy ? copy->components[index] : nullptr; }};
         }
     }
-    return {&TypeOf<SceneObject>(), [object](const TemplateCopy* copy) { return copy ? copy->objects[object] : nullptr; }};
+    return {&TypeOf<SceneObject>(),
+            [object](const TemplateCopy* copy) { return copy ? copy->objects[object] : nullptr; }};
 }
 
 }  // namespace
@@ -61,14 +62,16 @@ int ValueCompiler::FindObject(std::string_view path, const ContentNode& where) c
 
 ValueCompiler::Setter ValueCompiler::CompileReference(const ContentNode& node, const TypeInfo& type) const {
     const TypeInfo& target = type.element();
-    if (!target.DerivesFrom(TypeOf<DataAsset>())) return CompileReferenceTo(FindObject(node.AsText(), node), node, type);
+    if (!target.DerivesFrom(TypeOf<DataAsset>()))
+        return CompileReferenceTo(FindObject(node.AsText(), node), node, type);
 
     const Ref<DataAsset> asset = Content::Find(target, node.AsText());
     if (!asset) node.Fail(fmt::format("unknown {} '{}'", target.ShortName(), node.text));
     return [&type, asset](void* reference, const TemplateCopy*) { type.point(reference, *asset); };
 }
 
-ValueCompiler::Setter ValueCompiler::CompileReferenceTo(int object, const ContentNode& node, const TypeInfo& type) const {
+ValueCompiler::Setter ValueCompiler::CompileReferenceTo(int object, const ContentNode& node,
+                                                        const TypeInfo& type) const {
     if (type.element().Is<SceneObject>()) {
         return [&type, object](void* reference, const TemplateCopy* copy) {
             if (copy && copy->objects[object]) type.point(reference, *copy->objects[object]);

@@ -42,7 +42,8 @@ std::optional<Json> ReadValues(const fs::path& file) {
 fs::path SetAside(const fs::path& file) {
     std::error_code error;
     fs::path aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged-{}", file.string(), number);
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
     // A link keeps the name taken until the good values replace it, so a crash in between does not look like a reset.
     fs::create_hard_link(file, aside, error);
     if (error) fs::rename(file, aside, error);
@@ -71,8 +72,9 @@ bool HasKey(std::string_view key) {
 
 int GetInt(std::string_view key, int fallback) {
     const Json& value = Find(key);
-    const bool fits = value.is_number_unsigned() ? std::in_range<int>(value.get<std::uint64_t>())
-                                                 : value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+    const bool fits = value.is_number_unsigned()
+                          ? std::in_range<int>(value.get<std::uint64_t>())
+                          : value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
     return fits ? value.get<int>() : fallback;
 }
 

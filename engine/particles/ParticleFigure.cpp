@@ -52,7 +52,9 @@ const ParticleFigure& ParticleFigure::Of(ParticleShape shape) {
         {Glow, Bands(12, {{0.f, 1.f}, {0.22f, 0.5f}, {0.5f, 0.f}})},
         {Ring, Bands(28, {{0.34f, 0.f}, {0.47f, 1.f}, {0.5f, 0.f}})},
         {Star, Bands(8, {{0.f, 1.f}, {0.5f, 1.f, 0.35f}})},
-        {Square, {{{{-0.5f, -0.5f}, 1.f}, {{0.5f, -0.5f}, 1.f}, {{0.5f, 0.5f}, 1.f}, {{-0.5f, 0.5f}, 1.f}}, {0, 1, 2, 0, 2, 3}}},
+        {Square,
+         {{{{-0.5f, -0.5f}, 1.f}, {{0.5f, -0.5f}, 1.f}, {{0.5f, 0.5f}, 1.f}, {{-0.5f, 0.5f}, 1.f}},
+          {0, 1, 2, 0, 2, 3}}},
         {Streak, Bands(4, {{0.f, 1.f}, {0.5f, 1.f, 0.16f}})},
         {Rays, Sunburst(12)},
     };

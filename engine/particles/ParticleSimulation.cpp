@@ -54,7 +54,8 @@ void ParticleSimulation::EmitDue(float seconds, const Mat4& emitter) {
     _owed += _effect->rate * (_effect->loop ? seconds : std::min(seconds, left));
     const int count = ToInt(_owed);
     _owed -= float(count);
-    Emit(count + (std::exchange(_burstIsDue, false) ? _effect->burst : 0), _effect->followsEmitter ? Mat4(1.f) : emitter);
+    Emit(count + (std::exchange(_burstIsDue, false) ? _effect->burst : 0),
+         _effect->followsEmitter ? Mat4(1.f) : emitter);
 
     _time += seconds;
     if (_time < _effect->duration) return;
@@ -65,7 +66,8 @@ void ParticleSimulation::EmitDue(float seconds, const Mat4& emitter) {
 void ParticleSimulation::BurstAt(Vec3 world, const Mat4& emitter) {
     Mat4 placement = emitter;
     placement[3] = Vec4(world, 1.f);
-    if (ScaleOf(emitter) > 0.f) Emit(_effect->burst, _effect->followsEmitter ? glm::inverse(emitter) * placement : placement);
+    if (ScaleOf(emitter) > 0.f)
+        Emit(_effect->burst, _effect->followsEmitter ? glm::inverse(emitter) * placement : placement);
     for (auto& other : _with) other.BurstAt(world, emitter);
 }
 

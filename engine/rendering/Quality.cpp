@@ -7,7 +7,8 @@ namespace Engine {
 namespace {
 
 const std::array<Quality::Settings, 3>& Levels() {
-    static const std::array<Quality::Settings, 3> levels{{{"Low", 0, false}, {"Medium", 768, false}, {"High", 1024, true}}};
+    static const std::array<Quality::Settings, 3> levels{
+        {{"Low", 0, false}, {"Medium", 768, false}, {"High", 1024, true}}};
     return levels;
 }
 
@@ -34,7 +35,8 @@ const Quality::Settings& Quality::Current() {
 }
 
 DeviceFigures DeviceFigures::Measure() {
-    return {Graphics::MemoryMegabytes(), Graphics::ShaderLevel(), std::max(int(std::thread::hardware_concurrency()), 1)};
+    return {Graphics::MemoryMegabytes(), Graphics::ShaderLevel(),
+            std::max(int(std::thread::hardware_concurrency()), 1)};
 }
 
 }  // namespace Engine

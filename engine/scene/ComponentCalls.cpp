@@ -82,7 +82,8 @@ void ComponentCalls::Broadcast(Call call) {
 }
 
 void ComponentCalls::RefreshOne(Component& component) {
-    const bool live = component._created && !component._destroying && component._enabled && component._object->IsActive();
+    const bool live =
+        component._created && !component._destroying && component._enabled && component._object->IsActive();
     if (live == std::exchange(component._live, live)) return;
     if (live) {
         const bool hasStarted = component._unusedCallbacks & 1 << Start;

@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 template <class Field, class Given>
-Tween With(const std::weak_ptr<TweenState>& handle, Field TweenState::*field, Given&& value) {
+Tween With(const std::weak_ptr<TweenState>& handle, Field TweenState::* field, Given&& value) {
     const auto state = handle.lock();
     if (state) (*state).*field = std::forward<Given>(value);
     return Tween(state);

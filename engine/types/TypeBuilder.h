@@ -57,9 +57,10 @@ public:
     }
 
     template <class F, class Declaring, class... A>
-    TypeBuilder& Field(std::string name, F Declaring::*member, A... attributes) {
-        _info.fields.push_back({std::move(name), &TypeOf<F>, &TypeOf<T>, {},
-                                [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); }});
+    TypeBuilder& Field(std::string name, F Declaring::* member, A... attributes) {
+        _info.fields.push_back({std::move(name), &TypeOf<F>, &TypeOf<T>, {}, [member](void* object) -> void* {
+                                    return &(static_cast<T*>(object)->*member);
+                                }});
         (_info.fields.back().attributes.Add(std::move(attributes)), ...);
         return *this;
     }
@@ -73,9 +74,10 @@ public:
     template <class Result, class Declaring, class Argument>
     TypeBuilder& Method(std::string name, Result (Declaring::*method)(Argument)) {
         using Plain = std::remove_cvref_t<Argument>;
-        _info.methods.push_back({std::move(name), &TypeOf<T>, &TypeOf<Plain>, [method](void* object, const void* value) {
-                                     (static_cast<T*>(object)->*method)(*static_cast<const Plain*>(value));
-                                 }});
+        _info.methods.push_back(
+            {std::move(name), &TypeOf<T>, &TypeOf<Plain>, [method](void* object, const void* value) {
+                 (static_cast<T*>(object)->*method)(*static_cast<const Plain*>(value));
+             }});
         return *this;
     }
 

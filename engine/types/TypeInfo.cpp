@@ -19,7 +19,7 @@ void* AddressAs(Value object, const TypeInfo& type) {
 }
 
 template <class Member>
-const Member* FindMember(const TypeInfo& type, std::vector<Member> TypeInfo::*members, std::string_view name) {
+const Member* FindMember(const TypeInfo& type, std::vector<Member> TypeInfo::* members, std::string_view name) {
     const auto own = std::ranges::find(type.*members, name, &Member::name);
     if (own != (type.*members).end()) return &*own;
     for (const TypeInfo::Base& base : type.bases) {
@@ -34,7 +34,8 @@ std::string DottedName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     std::string name = demangled ? demangled.get() : type.name();
-    for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{"(anonymous namespace)::", ""}, {"::", "."}}) {
+    for (const auto& [from, to] :
+         {std::pair<std::string_view, std::string_view>{"(anonymous namespace)::", ""}, {"::", "."}}) {
         for (std::size_t at = 0; (at = name.find(from, at)) != std::string::npos;) name.replace(at, from.size(), to);
     }
     return name;

@@ -4,15 +4,17 @@
 
 namespace HarnodLib {
 
-/// The game's only door to ads. It shows rewarded videos, decides which opportunities become interstitials, and switches
-/// the banner. It needs a `RemoteConfigManager` and a `KarvoInitializer` in the scene; while it is disabled it shows
-/// nothing, since it would not hear the ad end.
+/// The game's only door to ads. It shows rewarded videos, decides which opportunities become interstitials, and
+/// switches the banner. It needs a `RemoteConfigManager` and a `KarvoInitializer` in the scene; while it is disabled it
+/// shows nothing, since it would not hear the ad end.
 class AdsManager final : public SingletonBehaviour<AdsManager> {
 public:
     /// False means that nothing has happened. True means that `AdOpenedEvent` has been raised and that exactly one
     /// `AdClosedOrErrorEvent` follows, with `onSuccess` right after it if the reward was earned.
     bool TryShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess);
-    bool TryShowRewardedVideo(std::function<void()> onSuccess) { return TryShowRewardedVideo("", std::move(onSuccess)); }
+    bool TryShowRewardedVideo(std::function<void()> onSuccess) {
+        return TryShowRewardedVideo("", std::move(onSuccess));
+    }
     /// One opportunity for an interstitial. True also when the pacing declines it.
     bool TryShowInterstitial(const std::string& placement);
     /// Throws `std::invalid_argument` for an empty placement.

@@ -35,7 +35,8 @@ void EventsManager::LevelStart(const std::string& level, int attemptNum, std::op
 
 void EventsManager::LevelComplete(const std::string& level, int attemptNum, std::optional<int> score) {
     SendProgression(ProgressionStatus::Complete, level, attemptNum, score);
-    KARVO::SendEvent("level_completed", {{"level_id", level}, {"attempt", std::to_string(attemptNum)}, {"ads_watched_to_continue", "0"}});
+    KARVO::SendEvent("level_completed",
+                     {{"level_id", level}, {"attempt", std::to_string(attemptNum)}, {"ads_watched_to_continue", "0"}});
     SendLevelsOwnEvent(level, "completed");
 }
 
@@ -52,11 +53,13 @@ void EventsManager::LevelSkip(const std::string& level) {
     KARVO::SendEvent("video_for_skip_level", {{"level_id", level}});
 }
 
-void EventsManager::AddResources(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId) {
+void EventsManager::AddResources(const std::string& currency, float amount, const std::string& itemType,
+                                 const std::string& itemId) {
     GameAnalyticsSdk::Current()->AddResourceEvent(ResourceFlow::Source, currency, amount, itemType, itemId);
 }
 
-void EventsManager::SubtractResources(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId) {
+void EventsManager::SubtractResources(const std::string& currency, float amount, const std::string& itemType,
+                                      const std::string& itemId) {
     GameAnalyticsSdk::Current()->AddResourceEvent(ResourceFlow::Sink, currency, amount, itemType, itemId);
 }
 

@@ -15,8 +15,10 @@ public:
     void LevelRestart(const std::string& level, int attemptNum, std::optional<int> score = {});
     void LevelSkip(const std::string& level);
 
-    void AddResources(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId);
-    void SubtractResources(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId);
+    void AddResources(const std::string& currency, float amount, const std::string& itemType,
+                      const std::string& itemId);
+    void SubtractResources(const std::string& currency, float amount, const std::string& itemType,
+                           const std::string& itemId);
 };
 
 }  // namespace HarnodLib

@@ -14,7 +14,8 @@ namespace Tarnwick {
 
 void RegisterFlowTypes() {
     Types::Register<InitializationLoader, GameManager, Inventory, MatchManager, EnemyManager>();
-    Types::Register<LevelData, AllLevelsData, LevelCommonData, LevelManager, LevelController, LevelDeactivableElement>();
+    Types::Register<LevelData, AllLevelsData, LevelCommonData, LevelManager, LevelController,
+                    LevelDeactivableElement>();
     Types::Register<Terrain, TileSet>();
     Types::Register<FirstLevelTutorialController, SecondTutorialController>();
 }

@@ -1,11 +1,11 @@
 #include "foundation/ads/AdsManager.h"
+#include "game/core/GameManager.h"
 #include "game/hud/UIHudHandler.h"
 #include "game/hud/VideoRewards.h"
 #include "game/hud/rewards/UIFortuneWheel.h"
 #include "game/hud/rewards/UIGameOverGotItem.h"
 #include "game/hud/widgets/UIItemProgressBar.h"
 #include "game/levels/LevelManager.h"
-#include "game/core/GameManager.h"
 
 namespace Tarnwick {
 namespace {
@@ -19,7 +19,8 @@ int MatchCoins() {
 }  // namespace
 
 void UIHudHandler::OnMatchOver(bool hasWon, bool wasTurretDestroyed, bool showAd) {
-    if (hasWon && _nextUnlockingItem && _nextUnlockingItem->EndUnlockLevel() == LevelManager::Instance()->LevelNumber()) {
+    if (hasWon && _nextUnlockingItem &&
+        _nextUnlockingItem->EndUnlockLevel() == LevelManager::Instance()->LevelNumber()) {
         _gameoverItemUI->Show(*_nextUnlockingItem, _isNextUnlockingItemWeapon);
     } else {
         ShowGameOverUI(hasWon, wasTurretDestroyed, showAd, true);
@@ -47,7 +48,8 @@ void UIHudHandler::ShowGameOverUI(bool hasWon, bool wasTurretDestroyed, bool sho
     _outcomeWin->SetActive(hasWon);
     _outcomeLoss->SetActive(!hasWon);
     for (const auto& button : {_nextLevelBtn, _playAgainAdBtn}) button->Object().SetActive(hasWon);
-    for (const auto& button : {_skipLevelBtn, _restartWithBonusBtn, _playAgainFreeBtn}) button->Object().SetActive(!hasWon);
+    for (const auto& button : {_skipLevelBtn, _restartWithBonusBtn, _playAgainFreeBtn})
+        button->Object().SetActive(!hasWon);
     _gameOverText->SetText(hasWon ? "" : wasTurretDestroyed ? "Base destroyed" : "You died");
     _wheelContainer->SetActive(hasWon && CanOfferVideo() && MatchCoins() > 0);
     if (hasWon) {

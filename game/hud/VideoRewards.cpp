@@ -4,7 +4,8 @@
 
 namespace Tarnwick {
 
-void OfferVideo(const HudEventsChannel& hud, const std::string& placement, Owner owner, std::function<void()> onWatched) {
+void OfferVideo(const HudEventsChannel& hud, const std::string& placement, Owner owner,
+                std::function<void()> onWatched) {
     const auto ads = AdsManager::Instance();
     if (!ads) return;
     const bool shown = ads->TryShowRewardedVideo(placement, [owner, onWatched = std::move(onWatched)] {

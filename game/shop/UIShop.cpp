@@ -1,9 +1,9 @@
 #include "game/shop/UIShop.h"
 
 #include "engine/core/Preferences.h"
+#include "game/core/GameManager.h"
 #include "game/hud/VideoRewards.h"
 #include "game/levels/LevelManager.h"
-#include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/shop/Equipment.h"
 

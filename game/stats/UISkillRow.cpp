@@ -1,9 +1,9 @@
 #include "game/stats/UISkillRow.h"
 
 #include "foundation/ads/AdsManager.h"
+#include "game/core/GameManager.h"
 #include "game/hud/VideoRewards.h"
 #include "game/levels/LevelManager.h"
-#include "game/core/GameManager.h"
 #include "game/stats/PlayerStatsData.h"
 
 namespace Tarnwick {
@@ -47,7 +47,8 @@ void UISkillRow::Show() {
 }
 
 void UISkillRow::LevelUpSkill(bool withAd) {
-    if (withAd) return OfferVideo(*_uiChannel, "RV_SkillUpgrade", this, [this] { SkillLeveledUpEvent.Raise(_skillType); });
+    if (withAd)
+        return OfferVideo(*_uiChannel, "RV_SkillUpgrade", this, [this] { SkillLeveledUpEvent.Raise(_skillType); });
 
     Inventory& wallet = GameManager::Instance()->Inventory();
     if (!wallet.HasCoins(_cost)) return;

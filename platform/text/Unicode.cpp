@@ -19,7 +19,8 @@ std::string DecodeText(std::string_view bytes) {
     std::int32_t markLength = 0;
     UErrorCode status = U_ZERO_ERROR;
     const char* encoding = ucnv_detectUnicodeSignature(bytes.data(), length, &markLength, &status);
-    if (!encoding || !std::string_view(encoding).starts_with("UTF-") || encoding == std::string_view("UTF-7")) return std::string(bytes);
+    if (!encoding || !std::string_view(encoding).starts_with("UTF-") || encoding == std::string_view("UTF-7"))
+        return std::string(bytes);
     std::string text;
     return icu::UnicodeString(bytes.data() + markLength, length - markLength, encoding).toUTF8String(text);
 }

@@ -10,7 +10,9 @@ namespace Nembril {
 class IFirebaseService : public virtual ICoreService {
 public:
     static void Describe(TypeBuilder<IFirebaseService>& type) {
-        type.Interface().Attribute(ServiceIdentifyingTypeAttribute{}).Attribute(ServiceInitializationConfigurationAttribute{true});
+        type.Interface()
+            .Attribute(ServiceIdentifyingTypeAttribute{})
+            .Attribute(ServiceInitializationConfigurationAttribute{true});
     }
 
     virtual void LogEvent(const std::string& eventName) = 0;

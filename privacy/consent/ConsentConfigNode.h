@@ -27,7 +27,8 @@ struct ConsentConfigNode final : ConfigNode {
         type.Field("consentTypeViewConfigurations", &Self::consentTypeViewConfigurations)
             .Field("consentManagementViewTypeName", &Self::consentManagementViewTypeName)
             .Field("consentStatusDataTypeName", &Self::consentStatusDataTypeName)
-            .Field("maskAdvertisingIdentifierValueWhenNotRequired", &Self::maskAdvertisingIdentifierValueWhenNotRequired)
+            .Field("maskAdvertisingIdentifierValueWhenNotRequired",
+                   &Self::maskAdvertisingIdentifierValueWhenNotRequired)
             .Field("editorAdvertisingIdentifierConsentStatus", &Self::editorAdvertisingIdentifierConsentStatus);
     }
     std::string_view Key() const override { return ConfigKey; }

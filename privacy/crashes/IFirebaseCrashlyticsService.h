@@ -11,7 +11,9 @@ public:
     using KeyValue = std::variant<std::string, int, float, bool>;
 
     static void Describe(TypeBuilder<IFirebaseCrashlyticsService>& type) {
-        type.Interface().Attribute(ServiceIdentifyingTypeAttribute{}).Attribute(ServiceInitializationConfigurationAttribute{true});
+        type.Interface()
+            .Attribute(ServiceIdentifyingTypeAttribute{})
+            .Attribute(ServiceInitializationConfigurationAttribute{true});
     }
 
     virtual void SetCustomKey(const std::string& key, const KeyValue& value) = 0;

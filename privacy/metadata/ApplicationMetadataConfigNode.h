@@ -28,7 +28,8 @@ struct ApplicationMetadataConfigNode final : ConfigNode, IVersionedConfigNode {
             .Field("termsOfServiceUrl", &Self::termsOfServiceUrl)
             .Field("localizedUrls", &Self::localizedUrls)
             .Field("companyIndex", &Self::companyIndex, DontSerializeToJsonAttribute{})
-            .Field("advertisingAttributionReportEndpoint", &Self::advertisingAttributionReportEndpoint, DontSerializeToJsonAttribute{})
+            .Field("advertisingAttributionReportEndpoint", &Self::advertisingAttributionReportEndpoint,
+                   DontSerializeToJsonAttribute{})
             .Field("appStoreId", &Self::appStoreId, DontSerializeToJsonAttribute{});
     }
     std::string_view Key() const override { return ConfigKey; }

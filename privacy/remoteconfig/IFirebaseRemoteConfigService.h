@@ -14,7 +14,9 @@ public:
     using Values = std::map<std::string, std::string, std::less<>>;
 
     static void Describe(TypeBuilder<IFirebaseRemoteConfigService>& type) {
-        type.Interface().Attribute(ServiceIdentifyingTypeAttribute{}).Attribute(ServiceInitializationConfigurationAttribute{true});
+        type.Interface()
+            .Attribute(ServiceIdentifyingTypeAttribute{})
+            .Attribute(ServiceInitializationConfigurationAttribute{true});
     }
 
     virtual bool IsRemoteConfigInitialized() const = 0;

@@ -10,7 +10,8 @@ JavaObject NativeUtilities() {
 
 JavaObject CreateJavaMapFromDictionary(const Parameters& map) {
     static constexpr std::array<const char*, std::variant_size_v<ParameterValue>> Boxes{
-        nullptr, "java.lang.Boolean", "java.lang.Integer", "java.lang.Long", "java.lang.Float", "java.lang.Double", "java.lang.String"};
+        nullptr,           "java.lang.Boolean", "java.lang.Integer", "java.lang.Long",
+        "java.lang.Float", "java.lang.Double",  "java.lang.String"};
     JavaObject javaMap = JavaClass("java.util.HashMap").New();
     for (const auto& [key, value] : map) {
         if (const char* box = Boxes[value.index()]) {

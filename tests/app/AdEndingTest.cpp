@@ -34,8 +34,8 @@ std::vector<Show> AllShows() {
         shows.push_back({name + "InterstitialWatched", source, false, "reward", "interstitial close"});
         shows.push_back({name + "InterstitialFailed", source, false, "fail", "interstitial fail"});
     }
-    for (const auto& [source, name] : {std::pair<Source, std::string>{Source::Nothing, "No"},
-                                       {Source::NothingBeforeAdsInitialise, "EarlyNo"}}) {
+    for (const auto& [source, name] :
+         {std::pair<Source, std::string>{Source::Nothing, "No"}, {Source::NothingBeforeAdsInitialise, "EarlyNo"}}) {
         shows.push_back({name + "Video", source, true, "reward", "video fail"});
         shows.push_back({name + "Interstitial", source, false, "reward", "interstitial fail"});
     }
@@ -47,17 +47,19 @@ class AdEndings : public SdkTest, public WithParamInterface<Show> {
 protected:
     void SetUp() override {
         const Show& show = GetParam();
-        isEarly = show.source == Source::CrossPromoBeforeAdsInitialise || show.source == Source::NothingBeforeAdsInitialise;
+        isEarly =
+            show.source == Source::CrossPromoBeforeAdsInitialise || show.source == Source::NothingBeforeAdsInitialise;
         hasAd = show.source != Source::Nothing && show.source != Source::NothingBeforeAdsInitialise;
         if (isEarly) {
             SetLocal("wait_for_deeplink", "TRUE");
             SetLocal("deeplink_wait_time", "1000");
         }
         Tarnwick::RegisterTypes();
-        Boot(fmt::format("{{ads: {{fill: {0}, outcome: {1}}}, remoteConfig: {{INTERSTITIALS_ACTIVE: true, "
-                         "RV_RESET_INT_QUEUE: true, WelmRewardedInterval: {2}, WelmInterstitialInterval: {2}}}}}",
-                         hasAd, show.outcome == "skip" ? "reward" : show.outcome,
-                         hasAd && show.source != Source::Mediation ? 1 : -1));
+        Boot(
+            fmt::format("{{ads: {{fill: {0}, outcome: {1}}}, remoteConfig: {{INTERSTITIALS_ACTIVE: true, "
+                        "RV_RESET_INT_QUEUE: true, WelmRewardedInterval: {2}, WelmInterstitialInterval: {2}}}}}",
+                        hasAd, show.outcome == "skip" ? "reward" : show.outcome,
+                        hasAd && show.source != Source::Mediation ? 1 : -1));
         Scene::Load("Game");
         AcceptPrivacy();
 

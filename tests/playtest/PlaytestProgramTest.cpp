@@ -11,11 +11,14 @@ using testing::HasSubstr;
 
 TEST(PlaytestProgram, SkilledWinsLevelThreeTheSameWayForASeedWithOrWithoutPicturesAndSound) {
     const std::string line = RunPlaytest({"--level", "3", "--seed", "7", "--window", "135x240"});
-    EXPECT_THAT(line, testing::MatchesRegex(R"(\{"level":3,"won":true,"seconds":[0-9]+\.[0-9],"coins":[0-9]+,"bricks":[1-9][0-9]*,)"
-                                            R"("kills":[1-9][0-9]*,"errors":0,"objects":[0-9]+,"hash":"[0-9a-f]{16}"\})"
-                                            "\n"));
+    EXPECT_THAT(line, testing::MatchesRegex(
+                          R"(\{"level":3,"won":true,"seconds":[0-9]+\.[0-9],"coins":[0-9]+,"bricks":[1-9][0-9]*,)"
+                          R"("kills":[1-9][0-9]*,"errors":0,"objects":[0-9]+,"hash":"[0-9a-f]{16}"\})"
+                          "\n"));
     const TemporaryFolder folder;
-    EXPECT_EQ(RunPlaytest({"--level", "3", "--seed", "7", "--shots", folder.Path(), "--window", "135x240", "--audio", folder.Path() / "a.wav"}), line);
+    EXPECT_EQ(RunPlaytest({"--level", "3", "--seed", "7", "--shots", folder.Path(), "--window", "135x240", "--audio",
+                           folder.Path() / "a.wav"}),
+              line);
     EXPECT_THAT(ReadFile(folder.Path() / "a.wav").value_or("").substr(0, 4), "RIFF");
     EXPECT_THAT(ReadFile(folder.Path() / "001-loading.png").value_or("").substr(0, 4), HasSubstr("PNG"));
 
@@ -24,7 +27,8 @@ TEST(PlaytestProgram, SkilledWinsLevelThreeTheSameWayForASeedWithOrWithoutPictur
 }
 
 TEST(PlaytestProgram, ABadOptionGetsOneLine) {
-    for (const auto& [option, value] : {std::pair("--player", "nobody"), {"--matches", "0"}, {"--shots", "/dev/null/shots"}}) {
+    for (const auto& [option, value] :
+         {std::pair("--player", "nobody"), {"--matches", "0"}, {"--shots", "/dev/null/shots"}}) {
         ChildProcess program = StartPlaytest({option, value});
         EXPECT_EQ(program.Wait(), 2) << option;
         EXPECT_THAT(program.Errors(), testing::MatchesRegex("tarnwick-playtest: [^\n]+\n"));
@@ -36,7 +40,8 @@ class PlaytestOnAnyPhone : public testing::TestWithParam<const char*> {};
 TEST_P(PlaytestOnAnyPhone, FinishesItsMatches) {
     const TemporaryFolder folder;
     ASSERT_FALSE(WriteFileAtomically(folder.Path() / "phone.yaml", GetParam()));
-    EXPECT_THAT(RunPlaytest({"--level", "5", "--matches", "2", "--device", folder.Path() / "phone.yaml"}), ContainsRegex("\\}\n\\{.*\\}\n"));
+    EXPECT_THAT(RunPlaytest({"--level", "5", "--matches", "2", "--device", folder.Path() / "phone.yaml"}),
+                ContainsRegex("\\}\n\\{.*\\}\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PlaytestOnAnyPhone,

@@ -17,7 +17,8 @@ std::vector<std::string> LogRecorder::Take(LogLevel level) {
 }
 
 EngineTest::EngineTest(ShippedContent content, double frameSeconds) {
-    options.app = {.productName = "Test", .identifier = "test.tarnwick", .dataFolder = dataFolder.Path(), .isBatchMode = true};
+    options.app = {
+        .productName = "Test", .identifier = "test.tarnwick", .dataFolder = dataFolder.Path(), .isBatchMode = true};
     if (content == ShippedContent::Yes) options.app.contentFolder = AppInfo::ShippedContentFolder();
     options.simulatedClock = SimulatedClock{.frameSeconds = frameSeconds};
     runtime.emplace(options);
@@ -54,7 +55,8 @@ void EngineTest::AddContent(std::string_view text) {
     std::size_t indent = std::string_view::npos;
     for (const std::string_view line : lines) indent = std::min(indent, line.find_first_not_of(' '));
     std::string content;
-    for (const std::string_view line : lines) content.append(line.substr(std::min(indent, line.size()))).push_back('\n');
+    for (const std::string_view line : lines)
+        content.append(line.substr(std::min(indent, line.size()))).push_back('\n');
     Content::AddText(std::move(content), "test.yaml");
 }
 

@@ -49,7 +49,8 @@ void UIFortuneWheel::Describe(TypeBuilder<UIFortuneWheel>& type) {
 }
 
 int UIFortuneWheel::GetPrizeIndex(float angle) {
-    return std::clamp(ToInt(Math::CommonMath::AngleValue(angle + SegmentAngle / 2.f) / SegmentAngle), 0, SegmentCount - 1);
+    return std::clamp(ToInt(Math::CommonMath::AngleValue(angle + SegmentAngle / 2.f) / SegmentAngle), 0,
+                      SegmentCount - 1);
 }
 
 void UIFortuneWheel::Reboot() {

@@ -1,8 +1,8 @@
 #include "game/hud/rewards/UIGameOverGotItem.h"
 
+#include "game/core/GameManager.h"
 #include "game/hud/VideoRewards.h"
 #include "game/levels/LevelManager.h"
-#include "game/core/GameManager.h"
 #include "game/shop/Equipment.h"
 
 namespace Tarnwick {

@@ -67,7 +67,8 @@ bool UIAnchorImage::IsShownAt(Vec2 point, const Box& inner) const {
         return _automaticVisibility == AutomaticVisibility::OutsideScreen;
     }
     const glm::ivec2 screen(_camera->PixelWidth(), _camera->PixelHeight());
-    return Box::Around(screen / 2, _offScreenBoundLimits * float(_maxDistRelativeToY ? screen.y : screen.x)).Contains(point);
+    return Box::Around(screen / 2, _offScreenBoundLimits * float(_maxDistRelativeToY ? screen.y : screen.x))
+        .Contains(point);
 }
 
 }  // namespace Tarnwick

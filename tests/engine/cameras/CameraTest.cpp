@@ -1,5 +1,4 @@
 #include "engine/cameras/Camera.h"
-
 #include "engine/window/Screen.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,5 +1,3 @@
-#include "engine/core/Preferences.h"
-
 #include <csignal>
 #include <fstream>
 
@@ -7,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/Preferences.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -52,13 +51,15 @@ TEST_F(PreferencesTest, ValuesReachTheDiskOnPauseAndOnQuit) {
 
 TEST_F(PreferencesTest, AValueOfTheWrongTypeReadsAsTheDefault) {
     RestartWithFile(R"({"text": "7", "fraction": 1.5, "huge": 18446744073709551615, "list": [1], "none": null})");
-    for (const char* key : {"text", "fraction", "huge", "list", "none"}) EXPECT_EQ(Preferences::GetInt(key, 4), 4) << key;
+    for (const char* key : {"text", "fraction", "huge", "list", "none"})
+        EXPECT_EQ(Preferences::GetInt(key, 4), 4) << key;
     EXPECT_EQ(Preferences::GetString("fraction", "default"), "default");
 }
 
 TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
     Preferences::SetInt("level", 9);
-    const std::map<std::string, std::string> damage{{".damaged", R"({"level": 1)"}, {".damaged-2", ""}, {".damaged-3", "[]"}};
+    const std::map<std::string, std::string> damage{
+        {".damaged", R"({"level": 1)"}, {".damaged-2", ""}, {".damaged-3", "[]"}};
     for (const auto& [suffix, text] : damage) {
         RestartWithFile(text);
         EXPECT_EQ(Preferences::GetInt("level"), 9);
@@ -109,7 +110,8 @@ TEST_F(PreferencesTest, KillingTheProcessInMidFlushLeavesOneWholeSave) {
 }
 
 TEST_F(PreferencesTest, ADataFolderThatIsInUseIsRefused) {
-    EXPECT_THAT([this] { Runtime second(options); }, testing::ThrowsMessage<StartupError>(HasSubstr("Another process")));
+    EXPECT_THAT([this] { Runtime second(options); },
+                testing::ThrowsMessage<StartupError>(HasSubstr("Another process")));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "engine/particles/ParticleSystem.h"
-
 #include "engine/rendering/Graphics.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,6 +1,6 @@
-#include "engine/rendering/Texture.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/rendering/Texture.h"
 
 namespace Engine {
 namespace {

@@ -68,7 +68,8 @@ TEST_F(SceneTest, AnObjectDestroyedFromItsOwnCallbackLastsTheFrameAndTakesItsChi
     };
     RunFrames();
     EXPECT_EQ(Probe::TakeJournal(),
-              "a.update b.update a.late b.late a.disable b.disable a.destroy c.create c.enable b.destroy c.disable c.destroy");
+              "a.update b.update a.late b.late a.disable b.disable a.destroy c.create c.enable b.destroy c.disable "
+              "c.destroy");
     EXPECT_FALSE(child);
     EXPECT_EQ(Scene::ObjectCount(), 0);
 }

@@ -40,7 +40,13 @@ TEST_F(TweenTest, NeitherKillingNorTheOwnersEndCallsTheCompletion) {
 }
 
 TEST_F(TweenTest, EachStepOfALoopingSequenceStartsWhereTheLastOneEnded) {
-    Sequence(object).Append(MoveTo(10, 1)).Join(Tweens::Scale(object, 2.f, 1)).AppendCallback(count).AppendInterval(1).Append(MoveTo(4, 1)).SetLoops(Tween::Forever);
+    Sequence(object)
+        .Append(MoveTo(10, 1))
+        .Join(Tweens::Scale(object, 2.f, 1))
+        .AppendCallback(count)
+        .AppendInterval(1)
+        .Append(MoveTo(4, 1))
+        .SetLoops(Tween::Forever);
     for (int loop = 1; loop <= 3; ++loop) {
         RunFor(0.5);
         EXPECT_NEAR(X(), 5, 1e-2);

@@ -59,7 +59,8 @@ protected:
         RunFor(0.1);
         Loudness loudness;
         for (; i < recording.size(); i += 2) {
-            loudness = {std::max(loudness.left, std::abs(recording[i])), std::max(loudness.right, std::abs(recording[i + 1]))};
+            loudness = {std::max(loudness.left, std::abs(recording[i])),
+                        std::max(loudness.right, std::abs(recording[i + 1]))};
         }
         return loudness;
     }

@@ -14,7 +14,7 @@ class UtilitiesTest : public EngineTest {};
 
 TEST(NumericFormat, RoundsHalvesAwayFromZeroAndDropsTrailingZeros) {
     const std::pair<double, std::string_view> cases[] = {
-        {0, "0"},         {999, "999"},      {1000, "1K"},    {1050, "1.1K"},        {-1500, "-1.5K"},
+        {0, "0"},         {999, "999"},      {1000, "1K"},    {1050, "1.1K"},           {-1500, "-1.5K"},
         {-1050, "-1.1K"}, {999999, "1000K"}, {2.5e6, "2.5M"}, {1.23456789e9, "1.235B"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(NumericFormat::ToKMB(number), text);

@@ -126,7 +126,8 @@ TEST_F(WidgetTest, TheCoinCounterComesBackToRestAfterAnInterruptedShake) {
 }
 
 TEST_F(WidgetTest, TheSegmentedBarGrowsAndShrinksItsRowOfUnits) {
-    auto& bar = Make<UILevelProgressBarControllerOld>(R"({children: {Row: {children: {Unit: {Image: {}}}}, Text: {Label: {}}},
+    auto& bar =
+        Make<UILevelProgressBarControllerOld>(R"({children: {Row: {children: {Unit: {Image: {}}}}, Text: {Label: {}}},
         UILevelProgressBarControllerOld: {singleProgressUnit: Unit, container: ., progressContainer: Row, lvlText: Text,
                                           progressText: Text}})");
     const auto lit = [&] {

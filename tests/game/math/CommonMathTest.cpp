@@ -1,6 +1,6 @@
-#include "game/math/CommonMath.h"
-
 #include <gmock/gmock.h>
+
+#include "game/math/CommonMath.h"
 
 namespace HarnodLib::Math::CommonMath {
 namespace {
@@ -31,9 +31,10 @@ TEST(CommonMath, AnglesWrapAroundTheCircle) {
 
 TEST(CommonMath, RangesAndRemaindersKeepTheirOwnRulesAtTheEdges) {
     const std::pair<float, float> cases[] = {
-        {ClampOut(5, 10, 0), 0},  {ClampOut(6, 0, 10), 10},         {ClampOut(12, 0, 10), 12}, {RoundRange(2.5f, 1), 2},
-        {RoundRange(3.5f, 1), 4}, {PositiveModulus(360, 360), 360}, {Modulus(360, 360), 0},    {Modulus(-90, -360), 270},
-        {Modulus(5, 0), 0},       {MoveTowards(1, 2, 5), 2},
+        {ClampOut(5, 10, 0), 0},   {ClampOut(6, 0, 10), 10},  {ClampOut(12, 0, 10), 12},
+        {RoundRange(2.5f, 1), 2},  {RoundRange(3.5f, 1), 4},  {PositiveModulus(360, 360), 360},
+        {Modulus(360, 360), 0},    {Modulus(-90, -360), 270}, {Modulus(5, 0), 0},
+        {MoveTowards(1, 2, 5), 2},
     };
     for (const auto& entry : cases) EXPECT_EQ(entry.first, entry.second) << "row " << &entry - cases;
 }
