@@ -59,6 +59,9 @@ TEST_F(Endurance, KillsLoseNoFlushedProgressAndHalveNoPurchase) {
     const auto waitAtMost = [&](int micros) {
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, micros)));
     };
+    // The first start gives the free items, which were never bought; a kill before that start saved them would
+    // make them look like a purchase without its coins.
+    RunPlaytest({"--data-dir", Folder()});
     for (int round = 0; round < (IsLong() ? 200 : 6); ++round) {
         SCOPED_TRACE(round);
         const bool aimsAtPurchase = round % 3 == 1;
@@ -86,7 +89,7 @@ TEST_F(Endurance, KillsLoseNoFlushedProgressAndHalveNoPurchase) {
         EXPECT_GE(Possessions(after), Possessions(before));
         for (const Json& match : JsonLines(game.Output())) EXPECT_GE(after.value("level", 1), match["level"]);
         if (aimsAtPurchase && game.Output().empty()) {
-            EXPECT_EQ(after["coins"]<before["coins"], Possessions(after)> Possessions(before)) << after;
+            EXPECT_EQ((after["coins"] < before["coins"]), (Possessions(after) > Possessions(before))) << after;
         }
     }
     EXPECT_THAT(RunPlaytest({"--data-dir", Folder()}), HasSubstr(R"("errors":0)"));
