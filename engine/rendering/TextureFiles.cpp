@@ -24,6 +24,37 @@ SDL_RWops WriterTo(std::string& text) {
     return stream;
 }
 
+/// A few kilobytes of image can claim gigabytes of pixels.
+constexpr std::int64_t MostPixels = 4096 * 4096;
+
+std::int64_t BigEndianAt(std::string_view bytes, std::size_t position, std::size_t length) {
+    std::int64_t value = 0;
+    for (std::size_t i = 0; i < length; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[position + i]);
+    return value;
+}
+
+/// What the header says that the picture holds, when it says so before its data.
+std::optional<std::int64_t> DeclaredPixels(std::string_view bytes, bool isPng) {
+    constexpr std::size_t PngSizeEnd = 24;
+    if (isPng) {
+        if (bytes.size() < PngSizeEnd) return std::nullopt;
+        return BigEndianAt(bytes, 16, 4) * BigEndianAt(bytes, 20, 4);
+    }
+    for (std::size_t marker = 2; marker + 9 <= bytes.size() && bytes[marker] == '\xff';) {
+        const auto kind = static_cast<std::uint8_t>(bytes[marker + 1]);
+        if (kind == 0xff) {
+            ++marker;
+        } else if (kind == 0x01 || (kind >= 0xd0 && kind <= 0xd7)) {
+            marker += 2;
+        } else if (kind >= 0xc0 && kind <= 0xcf && kind != 0xc4 && kind != 0xc8 && kind != 0xcc) {
+            return BigEndianAt(bytes, marker + 5, 2) * BigEndianAt(bytes, marker + 7, 2);
+        } else {
+            marker += 2 + static_cast<std::size_t>(BigEndianAt(bytes, marker + 2, 2));
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 DecodedTexture Texture::Decode(std::string_view bytes) {
@@ -31,6 +62,7 @@ DecodedTexture Texture::Decode(std::string_view bytes) {
     const bool isPng = bytes.starts_with("\x89PNG");
     const bool isJpeg = bytes.starts_with("\xff\xd8");
     if ((!isPng && !isJpeg) || bytes.size() > INT_MAX) return {nullptr, "The image is neither a PNG nor a JPEG."};
+    if (DeclaredPixels(bytes, isPng) > MostPixels) return {nullptr, "The image is too large to decode."};
 
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);

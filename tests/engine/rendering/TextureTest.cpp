@@ -14,14 +14,19 @@ TEST(TextureTest, APngComesBackAsItWasWritten) {
     EXPECT_TRUE(std::ranges::equal(decoded.texture->Pixels(), texture.Pixels()));
 }
 
-TEST(TextureTest, AJpegDecodes) {
-    using namespace std::string_literals;
-    // The smallest there is: one grey block, with a single code in each table.
+using namespace std::string_literals;
+
+/// The smallest there is: one grey block, with a single code in each table. Its header may claim a larger picture.
+std::string Jpeg(char sideHigh = '\0', char sideLow = '\x08') {
     const std::string table = "\x01"s + std::string(16, '\0');
-    const std::string jpeg = "\xff\xd8\xff\xdb\x00\x43\x00"s + std::string(64, '\x01') +
-                             "\xff\xc0\x00\x0b\x08\x00\x08\x00\x08\x01\x01\x11\x00\xff\xc4\x00\x14\x00"s + table +
-                             "\xff\xc4\x00\x14\x10"s + table + "\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00\x3f\xff\xd9"s;
-    const DecodedTexture decoded = Texture::Decode(jpeg);
+    const std::string side{sideHigh, sideLow};
+    return "\xff\xd8\xff\xdb\x00\x43\x00"s + std::string(64, '\x01') + "\xff\xc0\x00\x0b\x08"s + side + side +
+           "\x01\x01\x11\x00\xff\xc4\x00\x14\x00"s + table + "\xff\xc4\x00\x14\x10"s + table +
+           "\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00\x3f\xff\xd9"s;
+}
+
+TEST(TextureTest, AJpegDecodes) {
+    const DecodedTexture decoded = Texture::Decode(Jpeg());
     ASSERT_TRUE(decoded.texture) << decoded.error;
     EXPECT_EQ(decoded.texture->PixelAt(7, 7), Color::FromHex(0x808080));
 }
@@ -32,6 +37,16 @@ TEST(TextureTest, AnImageThatDoesNotDecodeIsAnErrorResult) {
         const DecodedTexture decoded = Texture::Decode(bytes);
         EXPECT_FALSE(decoded.texture);
         EXPECT_NE(decoded.error, "");
+    }
+}
+
+TEST(TextureTest, AnImageThatClaimsTooManyPixelsIsNotDecoded) {
+    std::string png = Texture(1, 1).EncodePng();
+    png.replace(16, 8, "\x00\x00\x75\x30\x00\x00\x75\x30"s);
+    for (const std::string& bytes : {png, Jpeg('\x13', '\x88')}) {
+        const DecodedTexture decoded = Texture::Decode(bytes);
+        EXPECT_FALSE(decoded.texture);
+        EXPECT_EQ(decoded.error, "The image is too large to decode.");
     }
 }
 
