@@ -33,7 +33,7 @@ std::int64_t BigEndianAt(std::string_view bytes, std::size_t position, std::size
     return value;
 }
 
-/// What the header says that the picture holds, when it says so before its data.
+/// What the header says that the picture holds, when it says so before its data in the strict form.
 std::optional<std::int64_t> DeclaredPixels(std::string_view bytes, bool isPng) {
     constexpr std::size_t PngSizeEnd = 24;
     if (isPng) {
@@ -62,7 +62,10 @@ DecodedTexture Texture::Decode(std::string_view bytes) {
     const bool isPng = bytes.starts_with("\x89PNG");
     const bool isJpeg = bytes.starts_with("\xff\xd8");
     if ((!isPng && !isJpeg) || bytes.size() > INT_MAX) return {nullptr, "The image is neither a PNG nor a JPEG."};
-    if (DeclaredPixels(bytes, isPng) > MostPixels) return {nullptr, "The image is too large to decode."};
+    // The decoders are lenient: they would go past a stray byte that stops this look, and find the size after it.
+    const auto pixels = DeclaredPixels(bytes, isPng);
+    if (!pixels) return {nullptr, "The image does not tell its size where it should."};
+    if (*pixels > MostPixels) return {nullptr, "The image is too large to decode."};
 
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);

@@ -43,10 +43,16 @@ TEST(TextureTest, AnImageThatDoesNotDecodeIsAnErrorResult) {
 TEST(TextureTest, AnImageThatClaimsTooManyPixelsIsNotDecoded) {
     std::string png = Texture(1, 1).EncodePng();
     png.replace(16, 8, "\x00\x00\x75\x30\x00\x00\x75\x30"s);
-    for (const std::string& bytes : {png, Jpeg('\x13', '\x88')}) {
+    const std::string jpeg = Jpeg('\x13', '\x88');
+    std::string hidden = jpeg;
+    hidden.insert(hidden.find("\xff\xc0"), 1, '\0');
+    const std::pair<std::string, const char*> cases[]{{png, "The image is too large to decode."},
+                                                      {jpeg, "The image is too large to decode."},
+                                                      {hidden, "The image does not tell its size where it should."}};
+    for (const auto& [bytes, error] : cases) {
         const DecodedTexture decoded = Texture::Decode(bytes);
         EXPECT_FALSE(decoded.texture);
-        EXPECT_EQ(decoded.error, "The image is too large to decode.");
+        EXPECT_EQ(decoded.error, error);
     }
 }
 
