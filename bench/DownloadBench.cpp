@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "assets/requests/AssetFileDownloadRequest.h"
@@ -53,7 +54,11 @@ void DownloadOf100MB(benchmark::State& state) {
                                    ThreadUtility::InvokeAwaitingCallbacks();
                                }));
         }
-        if (!download->IsSuccessful()) state.SkipWithError(download->Error().c_str());
+        if (!download->IsSuccessful()) {
+            state.SkipWithError(download->Error().c_str());
+        } else if (std::filesystem::file_size(download->DestinationPath()) != FileBytes) {
+            state.SkipWithError("The file has not arrived whole.");
+        }
         state.counters["peakGrowthMB"] = TakePeakMegabytes() - before;
         state.counters["longestFrameOverStall"] = longest / Stall.count();
     }
