@@ -136,7 +136,9 @@ TEST_F(WebRequests, AStalledRequestEndsByTimeOutByAbortOrByQuitting) {
 
     std::vector<std::shared_ptr<WebRequest>> inFlight;
     for (int i = 0; i < 40; ++i) inFlight.emplace_back(To("/stall"))->Send();
+    const auto quitting = std::chrono::steady_clock::now();
     runtime.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(1));
     for (const auto& each : inFlight) EXPECT_THAT(each->Response()->message, HasSubstr("canceled"));
 }
 
