@@ -98,7 +98,7 @@ void DefineActivity(JavaMachine& java, const SharedDevice& device) {
         const float dotsPerInch = glm::length(Engine::Screen::Size()) / ScreenInches;
         metrics.Set("xdpi", dotsPerInch).Set("ydpi", dotsPerInch);
     });
-    const JavaObject windowManager = Returning("android.view.WindowManager", "getDefaultDisplay", display);
+    JavaObject windowManager = Returning("android.view.WindowManager", "getDefaultDisplay", display);
 
     JavaObject activity("android.app.Activity");
     activity.Define("getPackageManager", [packageManager] { return packageManager; });
@@ -123,7 +123,7 @@ void DefineCrashHandler(JavaMachine& java, const SharedDevice& device) {
         std::_Exit(EXIT_FAILURE);  // As in a crash, nothing is saved or wound up.
     });
     const JavaObject thread = Returning("java.lang.Thread", "getUncaughtExceptionHandler", handler);
-    const JavaObject looper = Returning("android.os.Looper", "getThread", thread);
+    JavaObject looper = Returning("android.os.Looper", "getThread", thread);
 
     java.DefineClass("android.os.Looper").Define("getMainLooper", [looper] { return looper; });
     java.DefineClass("java.lang.Exception").Define(Constructor, [](const std::string& message) {

@@ -27,7 +27,9 @@ std::optional<ZipArchive> ZipArchive::Read(const std::filesystem::path& file, co
 
         std::string& bytes = archive.files[name];
         while (const zip_int64_t size = zip_fread(entry.get(), piece.data(), piece.size())) {
-            if (size < 0 || (total += size) > MostBytes || !goOn(float(index) / float(count))) return std::nullopt;
+            if (size < 0) return std::nullopt;
+            total += size;
+            if (total > MostBytes || !goOn(float(index) / float(count))) return std::nullopt;
             bytes.append(piece.data(), size);
         }
     }

@@ -56,7 +56,7 @@ void ParseDuring(const std::function<void()>& work) {
             if (stop.stop_requested()) return;
             try {
                 library.NodeOf(definition);
-            } catch (const ContentError&) {
+            } catch (const ContentError&) {  // NOLINT(bugprone-empty-catch)
                 // Whoever first needs the definition meets the fault again.
             }
         }

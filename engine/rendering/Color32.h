@@ -9,7 +9,10 @@ struct Color32 {
     constexpr Color32() = default;
     constexpr Color32(Color color) : r(Byte(color.r)), g(Byte(color.g)), b(Byte(color.b)), a(Byte(color.a)) {}
 
-    static constexpr std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255.f + 0.5f); }
+    /// The value is never below 0 here, so adding a half rounds it.
+    static constexpr std::uint8_t Byte(float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * 255.f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    }
 
     std::uint8_t r = 255;
     std::uint8_t g = 255;

@@ -47,6 +47,7 @@ std::string QualifiedName(const TypeInfo& type) {
 
 std::string CreateGenericTypeName(std::string_view definition, const std::vector<const TypeInfo*>& arguments) {
     std::vector<std::string> names;
+    names.reserve(arguments.size());
     for (const TypeInfo* argument : arguments) names.push_back(QualifiedName(*argument));
     return fmt::format("{}[[{}]]", definition, fmt::join(names, "],["));
 }

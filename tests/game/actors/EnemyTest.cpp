@@ -54,7 +54,8 @@ TEST_F(EnemyTest, ACrowdSplitsBetweenPlayerAndTowerAndFindsRoomAroundIt) {
     tower.SetNewMaxHealth(10'000);
     MovePlayer({-12, 0, -12});
     std::vector<ZombieBehavior*> zombies;
-    for (int i = 0; i < 8; ++i) zombies.push_back(&Walker<ZombieBehavior>("Zombie", {i % 4 + 5.f, 0, i / 4 + 0.f}));
+    zombies.reserve(8);
+    for (int i = 0; i < 8; ++i) zombies.push_back(&Walker<ZombieBehavior>("Zombie", {i % 4 + 5.f, 0, float(i / 4)}));
     const auto countIn = [&](State state) { return std::ranges::count(zombies, state, &ZombieBehavior::CurrentState); };
     RunFrames();
     EXPECT_GT(countIn(State::TargetingPlayer), 0);
