@@ -1,6 +1,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/ui/widgets/Label.h"
 #include "game/bricks/Brick.h"
+#include "game/buildings/BuildableWall.h"
 #include "game/buildings/DefendedTower.h"
 #include "game/enemies/EnemyBehaviour.h"
 #include "game/enemies/EnemyManager.h"
@@ -34,12 +35,19 @@ TEST_F(MatchTest, EveryShippedDefinitionLoads) {
 
 TEST_F(MatchTest, BothTutorialsAreLearnedByTouchesAndProgressOutlastsARestart) {
     Boot();
+    std::string gate;
+    for (BuildableWall* wall : Scene::FindAll<BuildableWall>()) {
+        wall->DestroyedEvent.Subscribe(wall, [&gate] { gate += "down "; });
+        wall->RebuiltEvent.Subscribe(wall, [&gate] { gate += "rebuilt "; });
+    }
     for (const int level : {1, 2}) {
         const MatchRecord record = PlayMatch();
         EXPECT_EQ(record.level, level);
         EXPECT_TRUE(record.won);
         EXPECT_GT(record.bricks, 0);
         EXPECT_GT(record.seconds, Level().Data().Time() + 2) << "The countdown must wait for the lesson.";
+        if (level == 1)
+            EXPECT_THAT(gate, testing::StartsWith("down rebuilt ")) << "The lesson's zombie breaks the gate.";
     }
     Tap("NextLevel");
     const int coins = Wallet().Coins();
