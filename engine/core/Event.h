@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -14,22 +16,29 @@ using Subscription = std::unique_ptr<Trackable>;
 
 /// A multicast callback. It calls its listeners in subscription order, over the list as it was when raised, so they
 /// may subscribe, unsubscribe and destroy things meanwhile, the event included. A listener whose owner has ended is
-/// never called. An exception leaves `Raise`. An event belongs to one thread, and a copy starts without listeners.
+/// never called. An exception leaves `Raise`. Any thread may subscribe and unsubscribe while another raises; the
+/// listeners run on the raising thread. A copy starts without listeners, and an event assigned to keeps its own.
 template <class... Args>
 class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
     Event() = default;
-    Event(const Event&) {}
-    Event(Event&&) noexcept = default;
-    Event& operator=(const Event&) { return *this; }
-    Event& operator=(Event&&) noexcept = default;
+    Event(const Event& /*other*/) {}
+    Event(Event&& other) noexcept : _entries(other.Take()) {}
+    // Listeners subscribed to this event, not to the one it is assigned from.
+    Event& operator=(const Event& /*other*/) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) Replace(other.Take());
+        return *this;
+    }
 
     void Subscribe(Owner owner, Listener listener) {
+        std::unique_lock lock(_mutex);
         Entries entries = EntriesWithout({});
         entries.push_back({owner.lifetime, std::move(listener)});
-        _entries = std::make_shared<const Entries>(std::move(entries));
+        const SharedEntries old = std::exchange(_entries, std::make_shared<const Entries>(std::move(entries)));
+        lock.unlock();  // What the old listeners hold goes outside the lock, in case it unsubscribes.
     }
 
     template <class T, class Method>
@@ -47,17 +56,22 @@ public:
 
     /// Removes every listener of this owner.
     void Unsubscribe(Owner owner) {
-        if (_entries) _entries = std::make_shared<const Entries>(EntriesWithout(owner.lifetime));
+        std::unique_lock lock(_mutex);
+        if (!_entries) return;
+        const SharedEntries old =
+            std::exchange(_entries, std::make_shared<const Entries>(EntriesWithout(owner.lifetime)));
+        lock.unlock();
     }
 
-    void Clear() { _entries.reset(); }
+    void Clear() { Replace(nullptr); }
 
     bool HasListeners() const {
-        return _entries && std::ranges::any_of(*_entries, [](const Entry& entry) { return entry.owner.IsAlive(); });
+        const auto entries = Snapshot();
+        return entries && std::ranges::any_of(*entries, [](const Entry& entry) { return entry.owner.IsAlive(); });
     }
 
     void Raise(Args... args) const {
-        const auto entries = _entries;
+        const auto entries = Snapshot();
         if (!entries) return;
         for (const Entry& entry : *entries) {
             if (entry.owner.IsAlive()) entry.listener(args...);
@@ -70,7 +84,25 @@ private:
         Listener listener;
     };
     using Entries = std::vector<Entry>;
+    using SharedEntries = std::shared_ptr<const Entries>;
 
+    SharedEntries Snapshot() const {
+        const std::scoped_lock lock(_mutex);
+        return _entries;
+    }
+
+    SharedEntries Take() {
+        const std::scoped_lock lock(_mutex);
+        return std::move(_entries);
+    }
+
+    void Replace(SharedEntries entries) {
+        std::unique_lock lock(_mutex);
+        const SharedEntries old = std::exchange(_entries, std::move(entries));
+        lock.unlock();
+    }
+
+    /// Under the lock.
     Entries EntriesWithout(const Lifetime& owner) const {
         Entries kept;
         if (!_entries) return kept;
@@ -80,7 +112,9 @@ private:
         return kept;
     }
 
-    std::shared_ptr<const Entries> _entries;
+    // The list is never changed, only replaced, so that a raise goes on over the one it took.
+    mutable std::mutex _mutex;
+    SharedEntries _entries;
 };
 
 }  // namespace Engine

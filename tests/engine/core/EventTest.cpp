@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Event.h"
@@ -33,6 +36,26 @@ TEST(Event, MayBeDestroyedByItsOwnListener) {
     const auto second = event->Subscribe([&] { secondHeard = true; });
     event->Raise();
     EXPECT_TRUE(secondHeard);
+}
+
+TEST(Event, TakesListenersFromAnotherThreadWhileItIsRaised) {
+    Event<> event;
+    std::atomic<int> heard = 0;
+    std::atomic<bool> subscribed = false;
+    std::thread other([&] {
+        for (int i = 0; i < 500; ++i) {
+            const auto passing = event.Subscribe([] {});
+            event.Unsubscribe(*passing);
+        }
+        static Trackable owner;
+        event.Subscribe(owner, [&] { ++heard; });
+        subscribed = true;
+    });
+    while (!subscribed) event.Raise();
+    other.join();
+    heard = 0;
+    event.Raise();
+    EXPECT_EQ(heard, 1);
 }
 
 TEST(Ref, StaysFalseWhenANewObjectTakesOverItsTargetsSlot) {
