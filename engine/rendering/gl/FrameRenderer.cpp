@@ -28,8 +28,16 @@ void FrameRenderer::Run(Phase phase) {
     if (phase == Phase::Input) BeginFrame();
     if (!_isDrawing) return;
     if (phase == Phase::Draw) {
-        RenderTarget::Fit(_frame, Screen::Size(), false).Bind();
-        if (const Camera* camera = Camera::Main()) return DrawScene(*camera);
+        const Camera* camera = Camera::Main();
+        // With only the overlay to show, the window itself is drawn on, which spares the copy.
+        _drawsOnWindow = !camera && _receivers.empty() && _window.IsOnShow();
+        if (_drawsOnWindow) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, Screen::Size().x, Screen::Size().y);
+        } else {
+            RenderTarget::Fit(_frame, Screen::Size(), false).Bind();
+        }
+        if (camera) return DrawScene(*camera);
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -68,11 +76,15 @@ void FrameRenderer::DrawScene(const Camera& camera) {
 
 void FrameRenderer::EndFrame() {
     _isDrawing = false;
-    _overlayPass.Draw(Overlay::Current(), *_frame);
+    if (_drawsOnWindow) {
+        _overlayPass.Draw(Overlay::Current(), 0, Screen::Size());
+    } else {
+        _overlayPass.Draw(Overlay::Current(), *_frame);
+    }
     EngineLog::Guard("Overlay", [] { Overlay::Current().Drawn.Raise(); });
 
     if (_window.IsOnShow()) {
-        _frame->CopyTo(0);
+        if (!_drawsOnWindow) _frame->CopyTo(0);
         _window.Present();
     } else {
         // Nothing else would keep frames from piling up in the driver.

@@ -38,6 +38,7 @@ private:
     bool _drawsEveryFrame;
     bool _isOffscreen;
     bool _isDrawing = false;
+    bool _drawsOnWindow = false;
     Receivers _requests;
     Receivers _receivers;
 
