@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "bench/Comparison.h"
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
@@ -59,6 +61,34 @@ void InstantiateTemplate(benchmark::State& state) {
     Compare(state, instantiate, [&] { ContentNode::Parse(text, "bench.yaml"); });
 }
 BENCHMARK(InstantiateTemplate);
+
+class QuitAfterFrames final : public Component {
+public:
+    static constexpr int Frames = 30;
+
+    void OnUpdate() override {
+        if (++_frames == Frames) Runtime::RequestQuit();
+    }
+
+private:
+    int _frames = 0;
+};
+
+/// Frames at 60 a second on the real clock. "busy" is the processor's time over the time that passed: near 0 for a
+/// limiter that sleeps, and near 1 for one that spins.
+void FrameLimiter(benchmark::State& state) {
+    const TemporaryFolder dataFolder;
+    Runtime runtime({.app = {.dataFolder = dataFolder.Path(), .isBatchMode = true}});
+    runtime.SetTargetFrameRate(60);
+    for (auto _ : state) {
+        SceneObject::Create("Clock").Add<QuitAfterFrames>();
+        const std::clock_t processorStart = std::clock();
+        const double seconds = SecondsOf([&] { runtime.Run(); });
+        const double processorSeconds = double(std::clock() - processorStart) / CLOCKS_PER_SEC;
+        state.counters = {{"busy", processorSeconds / seconds}, {"framesPerSecond", QuitAfterFrames::Frames / seconds}};
+    }
+}
+BENCHMARK(FrameLimiter)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Bench
