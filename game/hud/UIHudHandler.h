@@ -65,6 +65,8 @@ private:
     void OnItemWindowClosed();
     void OnVideoAvailabilityChanged(bool available);
     void ShowGameOverUI(bool hasWon, bool wasTurretDestroyed, bool showAd, bool showItemProgress);
+    /// Back to where it waits before a match, out of sight.
+    void ResetTimer();
     void FindNextUnlockingItem(bool fromNextLevel);
     Routine ShowInterstitial();
 

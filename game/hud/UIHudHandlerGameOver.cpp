@@ -21,6 +21,7 @@ int MatchCoins() {
 void UIHudHandler::OnMatchOver(bool hasWon, bool wasTurretDestroyed, bool showAd) {
     if (hasWon && _nextUnlockingItem &&
         _nextUnlockingItem->EndUnlockLevel() == LevelManager::Instance()->LevelNumber()) {
+        ResetTimer();  // The match's countdown would stand above the item's own bar.
         _gameoverItemUI->Show(*_nextUnlockingItem, _isNextUnlockingItemWeapon);
     } else {
         ShowGameOverUI(hasWon, wasTurretDestroyed, showAd, true);
@@ -41,9 +42,7 @@ void UIHudHandler::OnVideoAvailabilityChanged(bool available) {
 
 void UIHudHandler::ShowGameOverUI(bool hasWon, bool wasTurretDestroyed, bool showAd, bool showItemProgress) {
     ChangeUI(UIType::GameOver);
-    _timerAppearAnim.Kill();
-    _timerContainer->Object().SetLocalScale(_timerStartScale);
-    _timerContainer->SetAnchoredPosition(_timerStartPosition);
+    ResetTimer();
 
     _outcomeWin->SetActive(hasWon);
     _outcomeLoss->SetActive(!hasWon);
@@ -66,6 +65,12 @@ void UIHudHandler::ShowGameOverUI(bool hasWon, bool wasTurretDestroyed, bool sho
                                         item->ProgressFromLevelCompleted(level));
     }
     if (showAd) StartRoutine(ShowInterstitial());
+}
+
+void UIHudHandler::ResetTimer() {
+    _timerAppearAnim.Kill();
+    _timerContainer->Object().SetLocalScale(_timerStartScale);
+    _timerContainer->SetAnchoredPosition(_timerStartPosition);
 }
 
 void UIHudHandler::FindNextUnlockingItem(bool fromNextLevel) {

@@ -1,3 +1,4 @@
+#include "engine/window/Screen.h"
 #include "game/hud/rewards/UIFortuneWheel.h"
 #include "tests/playtest/hud/HudTest.h"
 
@@ -72,6 +73,9 @@ TEST_F(GameOverTest, WinningAnItemsLastLevelOffersItBeforeTheWonScreen) {
     Finish(true);
     EXPECT_FALSE(Shown("Won"));
     WatchVideoFor("TakeItem");
+    const SceneObject* timer = Shown("Match/Timer");
+    EXPECT_TRUE(!timer || Widget::SpaceOf(*timer)->ScreenBox().min.y >= Screen::Size().y)
+        << "the countdown is in sight";
     EXPECT_EQ(Hero().WeaponEquipped()->Name(), "WeaponPan");
     DropUnsavedPreferences();
     EXPECT_TRUE(Item("WeaponPan").IsOwned());
