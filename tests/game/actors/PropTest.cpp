@@ -6,7 +6,15 @@
 namespace Tarnwick {
 namespace {
 
-using PropTest = ActorTest;
+class PropTest : public ActorTest {
+protected:
+    /// Looks like an enemy to a trigger, but has no enemy behind it.
+    static SceneObject& Decoy(Vec3 position) {
+        AddContent(R"(Template PropTestDecoy:
+            {tag: Enemy, layer: Enemy, CapsuleCollider: {radius: 0.4, height: 1.7, collidesWith: [Zone, Sensor, Hazard]}})");
+        return Spawn("PropTestDecoy", position);
+    }
+};
 
 TEST_F(PropTest, EachPowerUpWorksOnceAndAppearsOnlyWhenItIsOfUse) {
     const auto canSpawn = [](const char* name) { return Template<Collectable>(name).Prototype().CanBeSpawned(); };
@@ -61,6 +69,7 @@ TEST_F(PropTest, AMineNeedsThePlayerToArmItAndAnEnemyToSetItOffAndComesBack) {
     EXPECT_TRUE(mine.IsArmed());
     EXPECT_TRUE(passerBy);
 
+    Decoy({6, 0, 0.5f});  // Sets the mine off and is skipped by the blast.
     Dummy({6, 0, 0});
     RunFrames(2);
     EXPECT_FALSE(passerBy);
@@ -74,6 +83,7 @@ TEST_F(PropTest, AMineNeedsThePlayerToArmItAndAnEnemyToSetItOffAndComesBack) {
 
 TEST_F(PropTest, WhoeverFallsOffTheLevelDiesShieldOrNot) {
     const Ref enemy = Dummy({30, -6, 0});
+    Decoy({-30, -6, 0});
     Player().GiveInvincibility(10);
     MovePlayer({20, 0, 0});
     ASSERT_TRUE(RunUntil([] { return !Player().IsAlive(); }, 2));
