@@ -8,6 +8,7 @@
 #include "game/hud/widgets/UIHealthBar.h"
 #include "game/hud/widgets/UILevelProgressBarControllerOld.h"
 #include "game/hud/widgets/UIResource.h"
+#include "game/shop/ItemShopData.h"
 #include "game/stats/PlayerStatsData.h"
 #include "tests/support/EngineTest.h"
 
@@ -159,6 +160,21 @@ TEST_F(WidgetTest, AStoredStatLevelOutsideTheTableReadsTheNearestRow) {
     EXPECT_EQ(stats.Hp(), topHp);
     EXPECT_EQ(stats.Speed(), baseSpeed);
     EXPECT_EQ(Preferences::GetInt("PlayerHpLv"), std::numeric_limits<int>::max());
+}
+
+TEST_F(WidgetTest, AnItemUnlocksInEqualStepsAndGoesOnSaleAfterItsLastLevel) {
+    AddContent(R"(
+        ItemShopData TestSlowItem: {isAdUnlocked: true, startUnlockingLevel: 3, endUnlockingLevel: 6}
+        ItemShopData TestQuickItem: {startUnlockingLevel: 4, endUnlockingLevel: 4})");
+    const auto& slow = Content::Load<ItemShopData>("TestSlowItem");
+    const auto& quick = Content::Load<ItemShopData>("TestQuickItem");
+    const std::tuple<const ItemShopData*, int, float> cases[] = {
+        {&slow, 2, 0.f}, {&slow, 3, 0.25f}, {&slow, 5, 0.75f}, {&slow, 6, 1.f},
+        {&slow, 9, 1.f}, {&quick, 3, 0.f},  {&quick, 4, 1.f},
+    };
+    for (const auto& [item, level, progress] : cases)
+        EXPECT_FLOAT_EQ(item->ProgressFromLevelCompleted(level), progress) << item->Name() << " at " << level;
+    EXPECT_EQ(slow.UnlockedLevel(), 7);
 }
 
 }  // namespace
