@@ -19,7 +19,8 @@ void TakeDown(SceneObject& object) {
     object.Destroy();
 }
 
-/// Holds one banner at a time, which keeps its page while it is hidden.
+/// Holds one banner at a time, which keeps its page while it is hidden. The view outlives the banners: each one's page
+/// is loaded into it, so that a run of banners holds the memory of one.
 class BannerPlugin final : public Trackable {
 public:
     explicit BannerPlugin(SharedDevice device) : _device(std::move(device)) {}
@@ -28,9 +29,9 @@ public:
         _device->journal.Record(Name, "ShowBanner", adId, page, placeholders);
         if (adId != _adId) Drop("OnBannerOverriden");
         _adId = adId;
-        if (!_view) Load(page, placeholders);
-        if (_view) _view->Object().SetActive(true);
-        Tell(_view ? "OnBannerShown" : "OnBannerFailedToShow");
+        if (!_isLoaded) Load(page, placeholders);
+        if (_isLoaded) _view->Object().SetActive(true);
+        Tell(_isLoaded ? "OnBannerShown" : "OnBannerFailedToShow");
     }
 
     void Hide() {
@@ -45,15 +46,19 @@ public:
 
 private:
     void Load(const std::string& page, const std::string& placeholders) {
-        WebView& view = Template<WebView>("PromoBanner").Instantiate();
-        if (!view.Load(page, placeholders)) return TakeDown(view.Object());
-        view.Object().SurviveSceneLoads();
-        view.Clicked.Subscribe(this, [this] { Tell("OnBannerClicked"); });
-        _view = view;
+        if (!_view) {
+            WebView& view = Template<WebView>("PromoBanner").Instantiate();
+            view.Object().SetActive(false);
+            view.Object().SurviveSceneLoads();
+            view.Clicked.Subscribe(this, [this] { Tell("OnBannerClicked"); });
+            _view = view;
+        }
+        _isLoaded = _view->Load(page, placeholders);
     }
 
     void Drop(const char* message) {
-        if (const auto view = std::exchange(_view, nullptr)) TakeDown(view->Object());
+        if (_view) _view->Object().SetActive(false);
+        _isLoaded = false;
         if (!_adId.empty()) Tell(message);
         _adId.clear();
     }
@@ -63,6 +68,7 @@ private:
     SharedDevice _device;
     std::string _adId;
     Ref<WebView> _view;
+    bool _isLoaded = false;
 };
 
 struct FullScreenAnswers {

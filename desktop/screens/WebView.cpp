@@ -38,6 +38,8 @@ void WebView::Describe(TypeBuilder<WebView>& type) {
 }
 
 bool WebView::Load(const std::string& pageFile, const std::string& placeholders) {
+    // A view that is loaded again leaves the last page's video behind.
+    if (auto* player = Object().Find<VideoPlayer>()) player->DestroyComponent();
     const auto media = FindMedia(ReadFile(pageFile).value_or(""), placeholders);
     if (media) return media->isVideo ? ShowVideo(media->file) : ShowPicture(media->file);
     EngineLog::Warning("The page {} has no picture or video to show.", pageFile);

@@ -12,7 +12,8 @@ class WebView final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<WebView>& type);
 
-    /// `placeholders` is a JSON object of local paths. False, after a warning, when there is nothing to show.
+    /// `placeholders` is a JSON object of local paths, and the page replaces the one shown before. False, after a
+    /// warning, when there is nothing to show.
     bool Load(const std::string& pageFile, const std::string& placeholders);
 
     Engine::Event<> Clicked;
