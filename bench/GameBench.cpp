@@ -102,7 +102,7 @@ Match PlayMatch(int quality) {
                          .audio = UnheardSpeakers()});
         const auto player = Player::Create(PlayerKind::Skilled, 1);
         std::vector<double> frames;
-        while (session.Matches().empty()) {
+        while (session.MatchesPlayed() == 0) {
             player->Update();
             const double milliseconds = SecondsOf([&] { session.RunFrame(); }) * 1000;
             if (MatchManager::Instance() && MatchManager::Instance()->IsMatchGoing()) frames.push_back(milliseconds);

@@ -83,8 +83,8 @@ TEST_F(MatchTest, DeathLosesAndARetryStartsAFreshLevelAsTheSecondAttempt) {
     const Ref<LevelController> lostLevel = Level();
     const auto enemies = EnemyManager::Instance()->SpawnedEnemies();
     Hero().InflictDamage(Largest);
-    ASSERT_THAT(session->Matches(), SizeIs(1));
-    EXPECT_FALSE(session->Matches()[0].won);
+    ASSERT_EQ(session->MatchesPlayed(), 1);
+    EXPECT_FALSE(session->LastMatch()->won);
     EXPECT_EQ(ReasonOfDefeat(), "You died");
 
     Tap("Retry");
@@ -103,7 +103,7 @@ TEST_F(MatchTest, TheTowersFallLosesOnceAndTakesTheHeroWithIt) {
     Hero().GiveInvincibility(100.f);
     Level().DefendedTower()->InflictDamage(Largest);
     RunFor(Level().Data().Time() + 1);
-    ASSERT_THAT(session->Matches(), SizeIs(1));
+    ASSERT_EQ(session->MatchesPlayed(), 1);
     EXPECT_FALSE(Hero().IsAlive());
     EXPECT_EQ(ReasonOfDefeat(), "Base destroyed");
     EXPECT_THAT(Journal({"level_failed"}), SizeIs(1));

@@ -75,7 +75,8 @@ void MatchRecorder::OnMatchOver(bool won) {
     _current.coins = GameManager::Instance()->Inventory().MatchCoins();
     _current.errors = EngineLog::ErrorCount();
     _current.hash = HashOfWorld();
-    _records.push_back(_current);
+    _lastMatch = _current;
+    ++_matchCount;
 }
 
 }  // namespace Tarnwick::Playtest

@@ -22,12 +22,13 @@ struct MatchRecord {
     std::uint64_t hash = 0;   ///< Of positions, health and wallet as it ended.
 };
 
-/// Watches the game and writes down each match.
+/// Watches the game and writes down each match. It keeps the last one only, so that a long run holds no history.
 class MatchRecorder final : public Trackable {
 public:
     /// Call it after every frame.
     void Update();
-    const std::vector<MatchRecord>& Records() const { return _records; }
+    std::size_t MatchCount() const { return _matchCount; }
+    const std::optional<MatchRecord>& LastMatch() const { return _lastMatch; }
 
 private:
     void OnMatchStarted();
@@ -38,7 +39,8 @@ private:
     double _startTime = 0;
     MatchRecord _current;
     std::vector<Ref<EnemyBehaviour>> _watched;
-    std::vector<MatchRecord> _records;
+    std::size_t _matchCount = 0;
+    std::optional<MatchRecord> _lastMatch;
 };
 
 }  // namespace Tarnwick::Playtest

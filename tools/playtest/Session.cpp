@@ -38,15 +38,15 @@ void Session::RunFrame() {
 }
 
 std::optional<MatchRecord> Session::PlayMatch(Player& player) {
-    const std::size_t played = Matches().size();
+    const std::size_t played = MatchesPlayed();
     const double deadline = Time::RealNow() + Patience;
-    while (Matches().size() == played) {
+    while (MatchesPlayed() == played) {
         if (Runtime::IsQuitRequested()) return std::nullopt;
         if (Time::RealNow() > deadline) throw StuckError(fmt::format("no match has ended for {} seconds", Patience));
         player.Update();
         RunFrame();
     }
-    return Matches().back();
+    return LastMatch();
 }
 
 }  // namespace Tarnwick::Playtest

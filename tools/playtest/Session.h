@@ -34,7 +34,8 @@ public:
     void RunFrame();
     /// Lets the player play until another match has ended. None when a quit was requested first.
     std::optional<MatchRecord> PlayMatch(Player& player);
-    const std::vector<MatchRecord>& Matches() const { return _recorder.Records(); }
+    std::size_t MatchesPlayed() const { return _recorder.MatchCount(); }
+    const std::optional<MatchRecord>& LastMatch() const { return _recorder.LastMatch(); }
 
 private:
     Application _application;
