@@ -86,7 +86,7 @@ std::optional<std::string> GetCachedFilePathForUrl(const std::string& remoteUrl,
                                                    bool& isUpToDate) {
     isUpToDate = false;
     std::optional<AssetMetadata> record;
-    const std::string path = AssetsUtility::GetTemporaryCachePathForUrl(remoteUrl, record);
+    std::string path = AssetsUtility::GetTemporaryCachePathForUrl(remoteUrl, record);
     if (!record || !Exists(path)) return std::nullopt;
     if (record->fileVersion > version) {
         Log::WarningFormat(

@@ -33,6 +33,7 @@ struct Setting {
     std::vector<Setting> Entries() const {
         if (!node.IsMap() && !node.IsNull()) Fail("expected a map");
         std::vector<Setting> entries;
+        entries.reserve(node.children.size());
         for (const ContentNode& entry : node.children) entries.push_back({entry, key + '.' + entry.key});
         return entries;
     }
@@ -44,6 +45,7 @@ struct Setting {
 std::vector<std::string> ReadList(const Setting& setting) {
     if (!setting.node.IsList() && !setting.node.IsNull()) setting.Fail("expected a list");
     std::vector<std::string> texts;
+    texts.reserve(setting.node.children.size());
     for (const ContentNode& item : setting.node.children) texts.push_back(Setting{item, setting.key}.Text());
     return texts;
 }
@@ -55,7 +57,7 @@ DeviceProfile::Texts ReadTexts(const Setting& setting) {
 }
 
 std::string ReadServer(const Setting& setting) {
-    const std::string address = setting.Text();
+    std::string address = setting.Text();
     if (address == "embedded") return {};
     const auto colon = address.rfind(':');
     const bool hasHost = colon != std::string::npos && colon > 0 && address.find_first_of("/ ") == std::string::npos;

@@ -28,7 +28,8 @@ Json Journal::ToJson(const Platform::Parameters& parameters) {
 void Journal::Write(std::string_view to, std::string_view call, Json arguments) {
     const Json line{{"to", to}, {"call", call}, {"args", std::move(arguments)}};
     const std::scoped_lock lock(_mutex);
-    _file << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    // Flushed at once, so that a crash loses no line.
+    _file << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
 }
 
 }  // namespace Desktop

@@ -22,9 +22,10 @@ Ref<AssetBundle> AssetBundle::Create(std::string name, ZipArchive archive) {
     auto& loaded = ModuleOf<LoadedBundles>().byName;
     if (loaded.contains(name)) return nullptr;
     std::unique_ptr<AssetBundle> bundle(new AssetBundle(name, std::move(archive)));
+    const std::string folder = name + '/';
     try {
         for (const auto& [path, text] : bundle->_archive.files) {
-            if (path.ends_with(".yaml")) bundle->_library->Add(text, name + '/' + path);
+            if (path.ends_with(".yaml")) bundle->_library->Add(text, folder + path);
         }
     } catch (const ContentError& error) {
         EngineLog::Warning("{}", error.what());

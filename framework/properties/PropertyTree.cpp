@@ -112,7 +112,7 @@ PropertyPtr PropertyTree::AddProperty(std::string_view key, PropertyPtr property
 }
 
 PropertyPtr PropertyTree::AddOrUpdateProperty(std::string_view key, std::string value) {
-    const auto property = GetProperty(key);
+    auto property = GetProperty(key);
     if (!property) return AddProperty(key, std::move(value));
     property->SetValue(std::move(value));
     Changed();

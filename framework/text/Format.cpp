@@ -16,7 +16,8 @@ std::string EnumText(const TypeInfo& type, std::int64_t value) {
     std::int64_t rest = value;
     for (const auto& [name, bits] : members) {
         if (bits == 0 || (rest & bits) != bits) continue;
-        text = text.empty() ? name : name + ", " + text;
+        if (!text.empty()) text.insert(0, ", ");
+        text.insert(0, name);
         rest &= ~bits;
     }
     return rest == 0 && !text.empty() ? text : std::to_string(value);

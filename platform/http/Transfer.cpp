@@ -44,7 +44,11 @@ public:
     Exchange(const HttpRequest& request, const std::string& route, const BodySink& sink)
         : _request(request), _sink(sink) {
         Append(_route, "::" + route);
-        for (const auto& [name, value] : request.headers) Append(_headers, name + (value.empty() ? ";" : ": " + value));
+        for (const auto& [name, value] : request.headers) {
+            std::string header = name;
+            header.append(value.empty() ? ";" : ": ").append(value);
+            Append(_headers, header);
+        }
         if (request.content) {
             if (!request.headers.Find("Content-Type"))
                 Append(_headers, "Content-Type: " + request.content->contentType);

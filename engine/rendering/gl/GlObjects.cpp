@@ -48,8 +48,10 @@ Stream::Stream(std::size_t vertexSize, std::initializer_list<Attribute> attribut
     GLuint location = 0;
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets into the bound buffer as pointers.
+        const auto* offset = reinterpret_cast<const void*>(attribute.offset);
         glVertexAttribPointer(location++, attribute.size, attribute.type, attribute.type != GL_FLOAT,
-                              GLsizei(vertexSize), reinterpret_cast<const void*>(attribute.offset));
+                              GLsizei(vertexSize), offset);
     }
 }
 
@@ -73,8 +75,9 @@ void Stream::Buffer::Fill(GLenum target, std::span<const std::byte> bytes) {
 }
 
 void Stream::Draw(std::size_t firstIndex, std::size_t indexCount) {
-    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    const std::size_t offset = firstIndex * sizeof(std::uint32_t);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets into the bound buffer as pointers.
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace Engine::Gl
