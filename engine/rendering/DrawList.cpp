@@ -3,13 +3,14 @@
 namespace Engine {
 namespace {
 
+// Callers pass an alpha above 0 and at most 1, so adding a half rounds.
 Color32 Premultiplied(Vec3 color, float alpha) {
     const glm::ivec3 bytes = glm::clamp(color, 0.f, 1.f) * (alpha * 255.f) + 0.5f;
     Color32 result;
     result.r = std::uint8_t(bytes.r);
     result.g = std::uint8_t(bytes.g);
     result.b = std::uint8_t(bytes.b);
-    result.a = std::uint8_t(alpha * 255.f + 0.5f);
+    result.a = std::uint8_t(alpha * 255.f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
     return result;
 }
 

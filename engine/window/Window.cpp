@@ -99,7 +99,10 @@ void Window::Handle(const SDL_Event& event) {
                     Input::Lift();
                     Runtime::Current().SetFocused(false);
                     break;
+                default: break;
             }
+            break;
+        default: break;
     }
 }
 

@@ -37,7 +37,10 @@ std::string JsonScanner::ReadString() {
         const std::size_t start = position;
         while (position < text.size() && Peek() != '"' && Peek() != '\\') Skip();
         token += text.substr(start, position - start);
-        if (position == text.size() || text[position++] == '"') break;
+        if (position == text.size()) break;
+        const char stop = text[position];
+        ++position;
+        if (stop == '"') break;
         ReadEscape(token);
     }
     return token;

@@ -10,7 +10,7 @@ namespace Platform::Unicode {
 std::optional<char32_t> ReadCodePoint(std::string_view text, std::size_t& position) {
     if (position >= text.size()) return std::nullopt;
     UChar32 codePoint = 0;
-    U8_NEXT(text.data(), position, text.size(), codePoint);
+    U8_NEXT(text.data(), position, text.size(), codePoint);  // NOLINT(bugprone-inc-dec-in-conditions): in ICU's macro
     return codePoint < 0 ? std::nullopt : std::optional<char32_t>(codePoint);
 }
 
@@ -18,6 +18,7 @@ std::string DecodeText(std::string_view bytes) {
     const auto length = static_cast<std::int32_t>(bytes.size());
     std::int32_t markLength = 0;
     UErrorCode status = U_ZERO_ERROR;
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with it.
     const char* encoding = ucnv_detectUnicodeSignature(bytes.data(), length, &markLength, &status);
     if (!encoding || !std::string_view(encoding).starts_with("UTF-") || encoding == std::string_view("UTF-7"))
         return std::string(bytes);

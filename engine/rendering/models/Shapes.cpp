@@ -128,7 +128,10 @@ Polygons Ground(Vec2 size, float cell, float rough, RandomGenerator& random) {
             grid.emplace_back(flat.x, random.Range(-rough, rough) * inside, flat.y);
         }
     }
-    const auto at = [&](int x, int z) { return grid[std::size_t(z * (cells.x + 1) + x)]; };
+    const auto at = [&](int x, int z) {
+        const int index = z * (cells.x + 1) + x;
+        return grid[std::size_t(index)];
+    };
     Polygons faces;
     for (int z = 0; z < cells.y; ++z) {
         for (int x = 0; x < cells.x; ++x) {

@@ -17,7 +17,9 @@ Pixels RoundMask(int radius, float frameWidth) {
             const Vec2 fromCorner = glm::abs(Vec2(x, y) + 0.5f - float(radius + 1)) - 1.f;
             const float depth = float(radius) + 0.5f - glm::length(glm::max(fromCorner, 0.f));
             const float inner = frameWidth > 0.f ? Clamp01(depth - frameWidth) : 0.f;
-            pixels.rgba[y * pixels.size.x + x].a = std::uint8_t((Clamp01(depth) - inner) * 255.f + 0.5f);
+            // The inner edge is never beyond the outer, so the value is never below 0 and adding a half rounds it.
+            pixels.rgba[y * pixels.size.x + x].a =
+                std::uint8_t((Clamp01(depth) - inner) * 255.f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
         }
     }
     return pixels;

@@ -49,9 +49,11 @@ public:
     }
 
     std::optional<double> NextFrame() override {
-        int result = 0;
-        while ((result = avcodec_receive_frame(_codec.get(), _incoming.get())) == AVERROR(EAGAIN)) {
-            if ((result = Feed()) < 0) break;
+        int result = avcodec_receive_frame(_codec.get(), _incoming.get());
+        while (result == AVERROR(EAGAIN)) {
+            result = Feed();
+            if (result < 0) break;
+            result = avcodec_receive_frame(_codec.get(), _incoming.get());
         }
         if (result < 0) {
             _isDamaged = result != AVERROR_EOF;
