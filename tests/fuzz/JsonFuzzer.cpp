@@ -64,9 +64,9 @@ void Fuzz(std::string_view json) {
         const auto tree = Json::GetPropertyTreeFromJson(json);
         Json::GetJsonFromPropertyTree(*tree, true);
         Json::SerializeToString(Json::DeserializeFromPropertyTree<std::shared_ptr<Sample>>(tree));
-    } catch (const InvalidJsonFormatException&) {
+    } catch (const InvalidJsonFormatException&) {  // NOLINT(bugprone-empty-catch)
         // These two are how a text may be refused. Any other exception ends the run.
-    } catch (const std::invalid_argument&) {
+    } catch (const std::invalid_argument&) {  // NOLINT(bugprone-empty-catch)
     }
 }
 

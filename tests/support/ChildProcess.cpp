@@ -13,6 +13,7 @@ namespace Engine {
 
 ChildProcess::ChildProcess(std::vector<std::string> command) {
     std::vector<char*> words;
+    words.reserve(command.size() + 1);
     for (std::string& word : command) words.push_back(word.data());
     words.push_back(nullptr);
 

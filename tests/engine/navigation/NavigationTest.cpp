@@ -114,7 +114,11 @@ TEST_F(NavigationTest, AnAgentFindsTheOpenEndOfARowOfObstacles) {
 
 TEST_F(NavigationTest, AgentsOutlastTheirMeshAndJoinTheNextHoweverManyThereAre) {
     std::vector<NavMeshAgent*> agents;
-    for (int i = 0; i < 100; ++i) agents.push_back(&Walker({i % 16 - 8.f, 0, i / 16 - 8.f}));
+    agents.reserve(100);
+    for (int i = 0; i < 100; ++i) {
+        const int row = i / 16;
+        agents.push_back(&Walker({i % 16 - 8.f, 0, float(row) - 8.f}));
+    }
     const auto onMesh = [&] { return std::ranges::count_if(agents, &NavMeshAgent::IsOnNavMesh); };
     EXPECT_EQ(onMesh(), 100);
 

@@ -9,6 +9,7 @@ using testing::ElementsAre;
 
 std::vector<std::u32string> LinesOf(const TextLayout& layout) {
     std::vector<std::u32string> lines;
+    lines.reserve(layout.lines.size());
     for (const auto& line : layout.lines) lines.push_back(line.characters);
     return lines;
 }

@@ -78,7 +78,7 @@ TEST_F(AudioTest, ALoopIsHeardUntilItIsMutedPausedOrStopped) {
     volumes.ChangeSoundsVolume(std::nullopt, true);
     EXPECT_TRUE(IsSilent());
     volumes.ChangeSoundsVolume(0.75f, true);
-    EXPECT_NEAR(Listen().left, full / 10, full / 100);
+    EXPECT_NEAR(Listen().left, full / 10.0, full / 100.0);
     AudioListener::SetPaused(true);
     EXPECT_TRUE(IsSilent());
     AudioListener::SetPaused(false);
@@ -93,7 +93,7 @@ TEST_F(AudioTest, APlacedSoundComesFromItsSideAndFadesWithDistance) {
     EXPECT_GT(near.right, 2 * near.left);
     RunFor(1);
     Play("Beep", "Placed", {20, 0, 0});
-    EXPECT_NEAR(Listen().right, near.right / 4, near.right / 20);
+    EXPECT_NEAR(Listen().right, near.right / 4.0, near.right / 20.0);
 }
 
 TEST_F(AudioTest, ThePoolGrowsWithTheSoundsAndShrinksBackEvenWhenTheyOutlastTheirClips) {

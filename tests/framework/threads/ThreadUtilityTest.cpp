@@ -40,6 +40,7 @@ TEST_F(ThreadUtilityTest, EachWorkersCallbacksRunOnceAndInOrder) {
     std::array<int, 4> next{};
     {
         std::vector<std::jthread> workers;
+        workers.reserve(next.size());
         for (int& expected : next) {
             workers.emplace_back([&expected] {
                 for (int i = 0; i < count; ++i) ExecuteOnMainThread([&expected, i] { EXPECT_EQ(i, expected++); });

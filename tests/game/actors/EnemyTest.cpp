@@ -55,7 +55,10 @@ TEST_F(EnemyTest, ACrowdSplitsBetweenPlayerAndTowerAndFindsRoomAroundIt) {
     MovePlayer({-12, 0, -12});
     std::vector<ZombieBehavior*> zombies;
     zombies.reserve(8);
-    for (int i = 0; i < 8; ++i) zombies.push_back(&Walker<ZombieBehavior>("Zombie", {i % 4 + 5.f, 0, float(i / 4)}));
+    for (int i = 0; i < 8; ++i) {
+        const int row = i / 4;
+        zombies.push_back(&Walker<ZombieBehavior>("Zombie", {i % 4 + 5.f, 0, float(row)}));
+    }
     const auto countIn = [&](State state) { return std::ranges::count(zombies, state, &ZombieBehavior::CurrentState); };
     RunFrames();
     EXPECT_GT(countIn(State::TargetingPlayer), 0);
