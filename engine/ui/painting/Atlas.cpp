@@ -16,11 +16,13 @@ constexpr float LeastPixelLimit = 4e6f;
 void Atlas::Run(Phase phase) {
     if (phase != Phase::Input) return;
     float pixels = 0.f;
-    for (const auto& page : _pages) pixels += float(page->Width() * page->Height());
+    for (const Book* book : {&_colored, &_white}) {
+        for (const auto& page : book->pages) pixels += float(page->Width() * page->Height());
+    }
     if (pixels <= std::max(Screen::Size().x * Screen::Size().y * MostScreenfuls, LeastPixelLimit)) return;
     _images.clear();
-    _shelves.clear();
-    _pages.clear();
+    _colored = {};
+    _white = {};
 }
 
 AtlasImage Atlas::Add(const Pixels& pixels) {
@@ -38,27 +40,38 @@ AtlasImage Atlas::Add(const Pixels& pixels) {
         }
     }
 
-    Shelf& shelf = ShelfFor(padded.size);
+    const bool isWhite =
+        std::ranges::all_of(pixels.rgba, [](glm::u8vec4 pixel) { return glm::u8vec3(pixel) == glm::u8vec3(255); });
+    Shelf& shelf = isWhite ? ShelfFor(_white, padded.size, PixelFormat::Alpha)
+                           : ShelfFor(_colored, padded.size, PixelFormat::Rgba);
     const glm::ivec2 corner = shelf.free;
     shelf.free.x += padded.size.x;
-    shelf.page->Write(corner.x, corner.y, padded.size.x, padded.size.y,
-                      {&padded.rgba.front().r, padded.rgba.size() * sizeof(glm::u8vec4)});
+    if (isWhite) {
+        std::vector<std::uint8_t> alpha;
+        alpha.reserve(padded.rgba.size());
+        for (const glm::u8vec4& pixel : padded.rgba) alpha.push_back(pixel.a);
+        shelf.page->Write(corner.x, corner.y, padded.size.x, padded.size.y, alpha);
+    } else {
+        shelf.page->Write(corner.x, corner.y, padded.size.x, padded.size.y,
+                          {&padded.rgba.front().r, padded.rgba.size() * sizeof(glm::u8vec4)});
+    }
     const Vec2 page(shelf.page->Width(), shelf.page->Height());
     return {shelf.page, pixels.size, pixels.origin, Vec2(corner + 1) / page, Vec2(corner + 1 + pixels.size) / page};
 }
 
-Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
+Atlas::Shelf& Atlas::ShelfFor(Book& book, glm::ivec2 size, PixelFormat format) {
     const int height = (size.y + 7) / 8 * 8;
-    for (Shelf& shelf : _shelves) {
+    for (Shelf& shelf : book.shelves) {
         const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
         if (suits && shelf.free.x + size.x <= shelf.page->Width()) return shelf;
     }
-    if (_pages.empty() || _freeRow + height > _pages.back()->Height() || size.x > _pages.back()->Width()) {
-        _pages.push_back(std::make_unique<Texture>(std::max(size.x, PageSize.x), std::max(height, PageSize.y)));
-        _freeRow = 0;
+    auto& pages = book.pages;
+    if (pages.empty() || book.freeRow + height > pages.back()->Height() || size.x > pages.back()->Width()) {
+        pages.push_back(std::make_unique<Texture>(std::max(size.x, PageSize.x), std::max(height, PageSize.y), format));
+        book.freeRow = 0;
     }
-    return _shelves.emplace_back(_pages.back().get(), glm::ivec2(0, std::exchange(_freeRow, _freeRow + height)),
-                                 height);
+    return book.shelves.emplace_back(pages.back().get(),
+                                     glm::ivec2(0, std::exchange(book.freeRow, book.freeRow + height)), height);
 }
 
 }  // namespace Engine

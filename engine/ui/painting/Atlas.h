@@ -29,7 +29,8 @@ struct AtlasImage {
 };
 
 /// Keeps the glyphs, corners and icons that have been drawn, packed into a few textures so that a screenful takes few
-/// draw calls. What it hands out holds until the end of the frame: when it grows too large it starts afresh.
+/// draw calls. Pictures that are white throughout, such as glyphs and masks, go on pages of one byte a pixel. What it
+/// hands out holds until the end of the frame: when it grows too large it starts afresh.
 class Atlas final : public Module {
 public:
     /// What was drawn, and whatever tells its variants apart.
@@ -53,15 +54,20 @@ private:
         glm::ivec2 free;
         int height;
     };
+    /// The pages of one pixel format.
+    struct Book {
+        std::vector<std::unique_ptr<Texture>> pages;
+        std::vector<Shelf> shelves;
+        int freeRow = 0;
+    };
 
     void Run(Phase phase) override;
     AtlasImage Add(const Pixels& pixels);
-    Shelf& ShelfFor(glm::ivec2 size);
+    static Shelf& ShelfFor(Book& book, glm::ivec2 size, PixelFormat format);
 
     std::map<Key, AtlasImage> _images;
-    std::vector<std::unique_ptr<Texture>> _pages;
-    std::vector<Shelf> _shelves;
-    int _freeRow = 0;
+    Book _colored;
+    Book _white;
 };
 
 }  // namespace Engine
