@@ -7,6 +7,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t MaxVoices = 32;
+/// A longer clip, such as a piece of music, holds megabytes: it is made when it is first heard and let go afterwards.
+constexpr float LongestKept = 10.f;
 /// A source is done a hair early, so that whoever has waited for its clip's length never finds it still playing.
 constexpr double Tolerance = 1e-3;
 
@@ -55,6 +57,10 @@ std::string AudioOutput::RecordingAsWav() const {
 
 void AudioOutput::Prepare(const AudioClip& clip) {
     OpenDevice();
+    if (clip.Length() <= LongestKept) Synthesise(clip);
+}
+
+void AudioOutput::Synthesise(const AudioClip& clip) {
     if (!_device || _samples.contains(&clip)) return;
     _samples[&clip].pending =
         std::async(std::launch::async, [recipe = clip.GetRecipe()] { return recipe.Synthesise(); });
@@ -115,7 +121,7 @@ bool AudioOutput::Voice(Sound& sound) {
 }
 
 std::optional<SoundDevice::Buffer> AudioOutput::BufferOf(const AudioClip& clip) {
-    Prepare(clip);
+    Synthesise(clip);
     Samples& samples = _samples[&clip];
     // A recording waits, so that it comes out the same every time.
     if (!samples.buffer &&
@@ -127,7 +133,14 @@ std::optional<SoundDevice::Buffer> AudioOutput::BufferOf(const AudioClip& clip) 
 
 void AudioOutput::Silence(std::vector<Sound>::iterator sound) {
     if (sound->voice) _device->RemoveVoice(*sound->voice);
+    const AudioClip* clip = sound->clip;
     _sounds.erase(sound);
+    if (clip->Length() <= LongestKept || std::ranges::find(_sounds, clip, &Sound::clip) != _sounds.end()) return;
+    // One still being made stays for next time, as letting it go would wait for it.
+    const auto samples = _samples.find(clip);
+    if (samples == _samples.end() || !samples->second.buffer) return;
+    _device->Release(*samples->second.buffer);
+    _samples.erase(samples);
 }
 
 void AudioOutput::Record() {

@@ -13,8 +13,8 @@ enum class AudioMode {
     Recording,  ///< Nothing is heard; the mix is kept, in step with the runtime's clock.
 };
 
-/// Keeps the playing sources' time and, once opened, has them heard. Clips are synthesised on other threads as they
-/// load, so that no frame waits for one.
+/// Keeps the playing sources' time and, once opened, has them heard. Clips are synthesised on other threads, so that no
+/// frame waits for one: short ones as they load, and long ones, such as music, as they start, to be let go once heard.
 class AudioOutput final : public Module {
 public:
     ~AudioOutput() override;
@@ -27,6 +27,7 @@ public:
     /// The recording as the bytes of a WAV file.
     std::string RecordingAsWav() const;
 
+    /// Has a short clip made ahead of its first use.
     void Prepare(const AudioClip& clip);
     void Start(AudioSource& source);
     void Cut(AudioSource& source);
@@ -50,6 +51,7 @@ private:
     };
 
     void OpenDevice();
+    void Synthesise(const AudioClip& clip);
     void AdvanceSources();
     /// False when the sound is over.
     bool Voice(Sound& sound);

@@ -6,6 +6,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -43,7 +44,9 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(bool loopback) {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenQuietly();
     if (!device) return nullptr;
-    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
+    // No effects are used, and each voice's sends to them would cost memory.
+    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
+                                   ALC_MAX_AUXILIARY_SENDS, 0};
     if (loopback) {
         attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                              ALC_SHORT_SOFT, ALC_FREQUENCY, LoopbackRate});
@@ -74,6 +77,12 @@ SoundDevice::Buffer SoundDevice::Upload(std::span<const std::int16_t> samples) {
     alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
                  Recipe::SampleRate);
     return Buffer{buffer};
+}
+
+void SoundDevice::Release(Buffer buffer) {
+    const auto name = static_cast<ALuint>(buffer);
+    alDeleteBuffers(1, &name);
+    std::erase(_handles->buffers, name);
 }
 
 SoundDevice::Voice SoundDevice::AddVoice(Buffer buffer, bool loop) {

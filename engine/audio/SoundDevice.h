@@ -22,6 +22,8 @@ public:
     ~SoundDevice();
 
     Buffer Upload(std::span<const std::int16_t> samples);
+    /// No voice may play it any more.
+    void Release(Buffer buffer);
     /// The voice is silent and waits for `SetPlaying`.
     Voice AddVoice(Buffer buffer, bool loop);
     void RemoveVoice(Voice voice);

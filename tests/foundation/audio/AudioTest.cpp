@@ -22,6 +22,8 @@ protected:
             AudioClip Tone: {tracks: [{instrument: Pipe, notes: A4, step: 0.5}]}
             AudioInfo Beep: {clips: Tone}
             AudioInfo Hum: {clips: Tone, loop: true}
+            AudioClip Drone: {tracks: [{instrument: Pipe, notes: A4, step: 12}]}
+            AudioInfo Long: {clips: Drone}
             AudioMixerGroup Master: {volumeParameter: MasterVolume}
             AudioMixerGroup Effects: {parent: Master, volumeParameter: SfxVolume}
             AudioMixerGroup Music: {parent: Master, volumeParameter: MusicVolume}
@@ -105,6 +107,15 @@ TEST_F(AudioTest, ThePoolGrowsWithTheSoundsAndShrinksBackEvenWhenTheyOutlastThei
         EXPECT_EQ(emitters.size(), 6);
         RunFor(0.6);
         EXPECT_EQ(emitters.size(), 4);
+    }
+}
+
+TEST_F(AudioTest, AClipTooLongToKeepIsHeardEachTimeItIsPlayed) {
+    for (int round = 0; round < 2; ++round) {
+        const AudioKey key = Play("Long");
+        EXPECT_FALSE(IsSilent());
+        Effects().Stop(key);
+        EXPECT_TRUE(IsSilent());
     }
 }
 
