@@ -42,6 +42,9 @@ Application::Application(ApplicationOptions options)
     }
     // With a heap for each thread, what the short-lived ones leave behind would be of no use to the others.
     mallopt(M_ARENA_MAX, 1);
+    // Large blocks, such as the samples of music being made, get mappings of their own, which go back to the system
+    // when freed. Left to itself the allocator raises this threshold as they are freed, and keeps their room.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     Desktop::Phone::PlugIn(Desktop::DeviceProfile::Load(_options.deviceFile));
     Nembril::InstallFramework(_runtime);
     Nembril::InstallPrivacy(_runtime);
