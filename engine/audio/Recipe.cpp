@@ -12,6 +12,8 @@ constexpr float SampleSeconds = 1.f / Recipe::SampleRate;
 constexpr int BlockSize = 16;
 constexpr int TableSize = 2048;
 constexpr float PunchSeconds = 0.02f;
+/// Samples mixed at a time.
+constexpr std::size_t StretchSize = 4096;
 
 float ReadPitch(std::string_view name, const ContentNode& where) {
     constexpr std::string_view scale = "C D EF G A B";
@@ -59,43 +61,68 @@ float Envelope(const Recipe::Voice& voice, float time) {
            Clamp01((voice.seconds + timbre.release - time) / timbre.release);
 }
 
-void Mix(const Recipe::Voice& voice, std::vector<float>& samples, RandomGenerator& random) {
-    const Timbre& timbre = *voice.timbre;
-    const auto first = static_cast<std::size_t>(voice.start * Recipe::SampleRate);
-    const auto count = static_cast<std::size_t>((voice.seconds + timbre.release) * Recipe::SampleRate);
-    const std::size_t end = std::min(samples.size(), first + count);
-    float phase = 0.f;
-    float hiss = 0.f;
-    float rumble = 0.f;
-    for (std::size_t block = first; block < end; block += BlockSize) {
-        const float time = static_cast<float>(block - first) * SampleSeconds;
-        const float semitones = voice.slide * Clamp01(time / voice.seconds) + timbre.punch * Fade(time, PunchSeconds) +
-                                timbre.vibrato * Sine(time * timbre.vibratoRate);
-        const float advance = voice.hertz * std::exp2(semitones / 12.f) * SampleSeconds;
-        const float overtones = Fade(time, timbre.mellowing);
-        // Overtones above half the sample rate would fold back as harsh, unrelated pitches.
-        const std::size_t audible = std::min<std::size_t>(timbre.harmonics.size(), ToInt(0.45f / advance));
-        const float cutoff = std::min(1.f, 2.f * Pi * advance);
-        const float hissVolume = timbre.noise / std::sqrt(cutoff);
-        const float from = Envelope(voice, time);
-        const float to = Envelope(voice, time + BlockSize * SampleSeconds);
+/// One note as it is mixed in, a stretch of samples at a time.
+class VoiceMixer {
+public:
+    /// `random` is where the note's hiss starts; it is left where the next note's starts.
+    VoiceMixer(const Recipe::Voice& voice, std::size_t sampleCount, RandomGenerator& random)
+        : _voice(&voice),
+          _first(static_cast<std::size_t>(voice.start * Recipe::SampleRate)),
+          _end(std::min(sampleCount, _first + static_cast<std::size_t>((voice.seconds + voice.timbre->release) *
+                                                                       Recipe::SampleRate))),
+          _next(_first),
+          _random(random) {
+        for (std::size_t i = _first; voice.timbre->noise > 0.f && i < _end; ++i) random.Value();
+    }
 
-        for (std::size_t i = block; i < std::min(end, block + BlockSize); ++i) {
-            float sample = 0.f;
-            for (std::size_t n = 0; n < audible; ++n) {
-                sample += timbre.harmonics[n] * (n > 0 ? overtones : 1.f) * Sine(phase * static_cast<float>(n + 1));
+    /// Adds the note to the samples from `offset` on.
+    void MixInto(std::span<float> samples, std::size_t offset) {
+        const Recipe::Voice& voice = *_voice;
+        const Timbre& timbre = *voice.timbre;
+        const std::size_t stop = std::min(_end, offset + samples.size());
+        while (_next < stop) {
+            const std::size_t block = _first + (_next - _first) / BlockSize * BlockSize;
+            const float time = static_cast<float>(block - _first) * SampleSeconds;
+            const float semitones = voice.slide * Clamp01(time / voice.seconds) +
+                                    timbre.punch * Fade(time, PunchSeconds) +
+                                    timbre.vibrato * Sine(time * timbre.vibratoRate);
+            const float advance = voice.hertz * std::exp2(semitones / 12.f) * SampleSeconds;
+            const float overtones = Fade(time, timbre.mellowing);
+            // Overtones above half the sample rate would fold back as harsh, unrelated pitches.
+            const std::size_t audible = std::min<std::size_t>(timbre.harmonics.size(), ToInt(0.45f / advance));
+            const float cutoff = std::min(1.f, 2.f * Pi * advance);
+            const float hissVolume = timbre.noise / std::sqrt(cutoff);
+            const float from = Envelope(voice, time);
+            const float to = Envelope(voice, time + BlockSize * SampleSeconds);
+
+            for (; _next < std::min(stop, block + BlockSize); ++_next) {
+                float sample = 0.f;
+                for (std::size_t n = 0; n < audible; ++n) {
+                    sample +=
+                        timbre.harmonics[n] * (n > 0 ? overtones : 1.f) * Sine(_phase * static_cast<float>(n + 1));
+                }
+                if (timbre.noise > 0.f) {
+                    _hiss += (_random.Value() * 2.f - 1.f - _hiss) * cutoff;
+                    _rumble += (_hiss - _rumble) * cutoff * 0.25f;
+                    sample += (_hiss - _rumble) * hissVolume;
+                }
+                samples[_next - offset] += sample * Lerp(from, to, static_cast<float>(_next - block) / BlockSize);
+                _phase += advance;
+                _phase -= std::floor(_phase);
             }
-            if (timbre.noise > 0.f) {
-                hiss += (random.Value() * 2.f - 1.f - hiss) * cutoff;
-                rumble += (hiss - rumble) * cutoff * 0.25f;
-                sample += (hiss - rumble) * hissVolume;
-            }
-            samples[i] += sample * Lerp(from, to, static_cast<float>(i - block) / BlockSize);
-            phase += advance;
-            phase -= std::floor(phase);
         }
     }
-}
+
+private:
+    const Recipe::Voice* _voice;
+    std::size_t _first;
+    std::size_t _end;
+    std::size_t _next;
+    RandomGenerator _random;
+    float _phase = 0.f;
+    float _hiss = 0.f;
+    float _rumble = 0.f;
+};
 
 }  // namespace
 
@@ -130,22 +157,42 @@ void Track::Describe(TypeBuilder<Track>& type) {
 }
 
 std::vector<std::int16_t> Recipe::Synthesise() const {
-    std::vector<float> mixed(static_cast<std::size_t>(seconds * SampleRate) + 1);
-    RandomGenerator random;
-    for (const Voice& voice : voices) Mix(voice, mixed, random);
-
+    // The mix is made twice, a stretch at a time, rather than kept whole in floats: first to find its loudest sample,
+    // then to scale it by that. A piece of music would otherwise need twice its own size again while it is made.
+    const std::size_t sampleCount = static_cast<std::size_t>(seconds * SampleRate) + 1;
     const auto delay = static_cast<std::size_t>(echoSeconds * SampleRate);
-    for (std::size_t i = delay; delay > 0 && i < mixed.size(); ++i) mixed[i] += mixed[i - delay] * echoVolume;
+    const auto mix = [&](auto take) {
+        RandomGenerator random;
+        std::vector<VoiceMixer> mixers;
+        mixers.reserve(voices.size());
+        for (const Voice& voice : voices) mixers.emplace_back(voice, sampleCount, random);
+        std::vector<float> echoes(delay);
+        std::vector<float> stretch(StretchSize);
+        for (std::size_t offset = 0; offset < sampleCount; offset += StretchSize) {
+            const std::span samples = std::span(stretch).first(std::min(StretchSize, sampleCount - offset));
+            std::ranges::fill(samples, 0.f);
+            for (VoiceMixer& mixer : mixers) mixer.MixInto(samples, offset);
+            for (std::size_t i = 0; i < samples.size(); ++i) {
+                const std::size_t at = offset + i;
+                if (delay > 0) {
+                    float& echo = echoes[at % delay];
+                    if (at >= delay) samples[i] += echo * echoVolume;
+                    echo = samples[i];
+                }
+                take(at, samples[i]);
+            }
+        }
+    };
 
     float loudest = 1e-6f;
-    for (const float sample : mixed) loudest = std::max(loudest, std::abs(sample));
+    mix([&](std::size_t, float sample) { loudest = std::max(loudest, std::abs(sample)); });
     const float gain = Clamp01(peak) * 32767.f / loudest;
     constexpr float fadeOutSamples = 0.01f * SampleRate;
-    std::vector<std::int16_t> samples(mixed.size());
-    for (std::size_t i = 0; i < mixed.size(); ++i) {
-        const float fadeOut = Clamp01(static_cast<float>(mixed.size() - 1 - i) / fadeOutSamples);
-        samples[i] = static_cast<std::int16_t>(mixed[i] * gain * fadeOut);
-    }
+    std::vector<std::int16_t> samples(sampleCount);
+    mix([&](std::size_t i, float sample) {
+        const float fadeOut = Clamp01(static_cast<float>(sampleCount - 1 - i) / fadeOutSamples);
+        samples[i] = static_cast<std::int16_t>(sample * gain * fadeOut);
+    });
     return samples;
 }
 
