@@ -17,7 +17,7 @@ void Atlas::Run(Phase phase) {
     if (phase != Phase::Input) return;
     float pixels = 0.f;
     for (const Book* book : {&_colored, &_white}) {
-        for (const auto& page : book->pages) pixels += float(page->Width() * page->Height());
+        for (const Page& page : book->pages) pixels += float(page.texture->Width() * page.texture->Height());
     }
     if (pixels <= std::max(Screen::Size().x * Screen::Size().y * MostScreenfuls, LeastPixelLimit)) return;
     _images.clear();
@@ -65,13 +65,16 @@ Atlas::Shelf& Atlas::ShelfFor(Book& book, glm::ivec2 size, PixelFormat format) {
         const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
         if (suits && shelf.free.x + size.x <= shelf.page->Width()) return shelf;
     }
-    auto& pages = book.pages;
-    if (pages.empty() || book.freeRow + height > pages.back()->Height() || size.x > pages.back()->Width()) {
-        pages.push_back(std::make_unique<Texture>(std::max(size.x, PageSize.x), std::max(height, PageSize.y), format));
-        book.freeRow = 0;
+    // A new shelf goes on the first page with room for it, as shelves of many heights leave rows free on each.
+    auto page = std::ranges::find_if(book.pages, [&](const Page& candidate) {
+        return candidate.freeRow + height <= candidate.texture->Height() && size.x <= candidate.texture->Width();
+    });
+    if (page == book.pages.end()) {
+        const glm::ivec2 pageSize = glm::max(size, glm::ivec2(PageSize.x, std::max(height, PageSize.y)));
+        page = book.pages.insert(page, {std::make_unique<Texture>(pageSize.x, pageSize.y, format)});
     }
-    return book.shelves.emplace_back(pages.back().get(),
-                                     glm::ivec2(0, std::exchange(book.freeRow, book.freeRow + height)), height);
+    return book.shelves.emplace_back(page->texture.get(),
+                                     glm::ivec2(0, std::exchange(page->freeRow, page->freeRow + height)), height);
 }
 
 }  // namespace Engine

@@ -54,11 +54,14 @@ private:
         glm::ivec2 free;
         int height;
     };
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        int freeRow = 0;
+    };
     /// The pages of one pixel format.
     struct Book {
-        std::vector<std::unique_ptr<Texture>> pages;
+        std::vector<Page> pages;
         std::vector<Shelf> shelves;
-        int freeRow = 0;
     };
 
     void Run(Phase phase) override;
