@@ -1,5 +1,8 @@
 #include "engine/ui/painting/Icon.h"
 
+#include <atomic>
+#include <future>
+
 #include "engine/ui/painting/Painter.h"
 
 namespace Engine {
@@ -7,15 +10,20 @@ namespace {
 
 using Mode = IconShape::Mode;
 
-/// An icon being painted, with premultiplied alpha.
+/// A large icon is painted in bands of about so many pixels, by this many threads besides the caller at most.
+constexpr int PixelsPerBand = 2048;
+constexpr int MostHelpers = 7;
+
+/// Some rows of an icon being painted, with premultiplied alpha. Rows are painted independently of each other.
 class Easel {
 public:
-    Easel(glm::ivec2 size, float scale) : _size(size), _scale(scale), _pixels(std::size_t(size.x * size.y)) {}
+    Easel(std::span<Vec4> pixels, int width, glm::ivec2 rows, float scale)
+        : _pixels(pixels), _width(width), _rows(rows), _scale(scale) {}
 
     void Paint(const IconShape& shape, float growth, Color top, Color bottom, Mode mode) {
         const Box bounds = shape.Bounds().Inset(-growth);
-        const glm::ivec2 first = glm::max(glm::ivec2(bounds.min * _scale) - 1, 0);
-        const glm::ivec2 end = glm::min(glm::ivec2(bounds.max * _scale) + 2, _size);
+        const glm::ivec2 first = glm::max(glm::ivec2(bounds.min * _scale) - 1, {0, _rows.x});
+        const glm::ivec2 end = glm::min(glm::ivec2(bounds.max * _scale) + 2, {_width, _rows.y});
         const float blur = std::max(shape.blur * _scale, 1.f);
         for (int y = first.y; y < end.y; ++y) {
             const float row = (float(y) + 0.5f) / _scale;
@@ -25,18 +33,10 @@ public:
                 // Far from the rim, the next so many pixels are on the same side of it.
                 const int stop = std::min(x + 1 + ToInt(std::max({-depth, depth - blur, 0.f})), end.x);
                 const float coverage = shape.blur > 0.f ? glm::smoothstep(0.f, blur, depth) : Clamp01(depth);
-                Blend(std::span(_pixels).subspan(y * _size.x + x, stop - x), color, coverage, mode);
+                Blend(_pixels.subspan(y * _width + x, stop - x), color, coverage, mode);
                 x = stop;
             }
         }
-    }
-
-    Pixels Finish() const {
-        Pixels result(_size);
-        std::ranges::transform(_pixels, result.rgba.begin(), [](Vec4 pixel) {
-            return glm::u8vec4(Vec4(Vec3(pixel) / std::max(pixel.a, 1e-4f), pixel.a) * 255.f + 0.5f);
-        });
-        return result;
     }
 
 private:
@@ -49,9 +49,10 @@ private:
         }
     }
 
-    glm::ivec2 _size;
+    std::span<Vec4> _pixels;
+    int _width;
+    glm::ivec2 _rows;
     float _scale;
-    std::vector<Vec4> _pixels;
 };
 
 }  // namespace
@@ -89,22 +90,46 @@ void Icon::Draw(Painter& painter, const Box& box, Color color) const {
 }
 
 Pixels Icon::Rasterize(float scale) const {
-    Easel easel(glm::max(glm::ivec2(_size * scale + 0.5f), 1), scale);
-    const auto paintOutline = [&](const IconShape& shape, float width, Mode mode) {
-        easel.Paint(shape, width, _outlineColor, _outlineColor, mode);
-    };
-    for (const IconShape& shape : _shapes) {
-        if (_outline > 0.f && shape.mode == Mode::Over) paintOutline(shape, _outline, Mode::Over);
-    }
-    for (const IconShape& shape : _shapes) {
-        if (shape.mode == Mode::Cut) {
-            if (_outline > 0.f) paintOutline(shape, _outline, Mode::Inside);
-        } else if (shape.outline > 0.f) {
-            paintOutline(shape, shape.outline, shape.mode);
+    Pixels result(glm::max(glm::ivec2(_size * scale + 0.5f), 1));
+    const glm::ivec2 size = result.size;
+    std::vector<Vec4> painted(std::size_t(size.x * size.y));
+    const auto paintRows = [&](int first, int end) {
+        Easel easel(painted, size.x, {first, end}, scale);
+        const auto paintOutline = [&](const IconShape& shape, float width, Mode mode) {
+            easel.Paint(shape, width, _outlineColor, _outlineColor, mode);
+        };
+        for (const IconShape& shape : _shapes) {
+            if (_outline > 0.f && shape.mode == Mode::Over) paintOutline(shape, _outline, Mode::Over);
         }
-        easel.Paint(shape, 0.f, shape.fill, Shaded(shape.fill, shape.shade), shape.mode);
+        for (const IconShape& shape : _shapes) {
+            if (shape.mode == Mode::Cut) {
+                if (_outline > 0.f) paintOutline(shape, _outline, Mode::Inside);
+            } else if (shape.outline > 0.f) {
+                paintOutline(shape, shape.outline, shape.mode);
+            }
+            easel.Paint(shape, 0.f, shape.fill, Shaded(shape.fill, shape.shade), shape.mode);
+        }
+    };
+    // A large icon, such as a screen's backdrop, would hold up the frame that first shows it. The caller takes bands
+    // too, so that it does not sit idle while a busy machine is slow to start the threads.
+    const int bands = std::clamp(size.x * size.y / PixelsPerBand, 1, size.y);
+    std::atomic<int> nextBand = 0;
+    const auto paintBands = [&] {
+        for (int band = nextBand++; band < bands; band = nextBand++) {
+            paintRows(size.y * band / bands, size.y * (band + 1) / bands);
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (int i = std::min(bands - 1, MostHelpers); i > 0; --i) {
+        helpers.push_back(std::async(std::launch::async, paintBands));
     }
-    return easel.Finish();
+    paintBands();
+    for (std::future<void>& helper : helpers) helper.get();
+
+    std::ranges::transform(painted, result.rgba.begin(), [](Vec4 pixel) {
+        return glm::u8vec4(Vec4(Vec3(pixel) / std::max(pixel.a, 1e-4f), pixel.a) * 255.f + 0.5f);
+    });
+    return result;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/rendering/Graphics.h"
 #include "engine/ui/layout/CanvasGroup.h"
+#include "engine/ui/painting/Icon.h"
 #include "engine/ui/widgets/Graphic.h"
 #include "tests/engine/ui/UiTest.h"
 
@@ -61,6 +62,22 @@ TEST_F(PaintingTest, IconsAndOutlinedTextAreDrawnUprightInTheirColours) {
     EXPECT_THAT(ColorsAt({{0, 360}, {0, 240}, {0, 300}, {0, 212}, {-90, 390}}),
                 testing::ElementsAre("009", "900", "000", "090", "000"));
     EXPECT_THAT(ColorsAt({{0, 0}, {-24, 0}, {-60, 0}}), testing::ElementsAre("900", "090", "000"));
+}
+
+TEST_F(UiTest, ALargeIconIsPaintedInBandsWithoutSeams) {
+    AddContent(R"(Icon Backdrop: {shapes: [{box: [0, 0, 100, 100], fill: "#0000ff", shade: 1}]})");
+    const Pixels pixels = Content::Load<Icon>("Backdrop").Rasterize(4.f);
+    ASSERT_EQ(pixels.size, glm::ivec2(400));
+    std::vector<int> blueOfRows;
+    for (int y = 0; y < pixels.size.y; ++y) {
+        const auto row = std::span(pixels.rgba).subspan(y * pixels.size.x, pixels.size.x);
+        ASSERT_TRUE(std::ranges::all_of(row, [&](glm::u8vec4 pixel) { return pixel == row[0]; })) << "row " << y;
+        ASSERT_EQ(row[0].a, 255) << "row " << y;
+        blueOfRows.push_back(row[0].b);
+    }
+    // The shade darkens it downwards, so that a row out of place shows.
+    EXPECT_TRUE(std::ranges::is_sorted(blueOfRows, std::greater()));
+    EXPECT_LT(blueOfRows.back() + 50, blueOfRows.front());
 }
 
 TEST_F(UiTest, FaultyShapesAndAnchorsAreRefusedWithTheirLine) {
