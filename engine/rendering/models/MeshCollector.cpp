@@ -12,6 +12,16 @@ namespace {
 
 constexpr float SquareSize = 8.f;
 
+/// The top bits of a multiplicative hash, since the low bits of round coordinates are all zero.
+std::size_t SlotOf(Vec3 point, int bits) {
+    // Adding zero turns a negative zero, which equals a positive one, into a positive one.
+    point += 0.f;
+    const auto bitsOf = [](float value) -> std::uint64_t { return std::bit_cast<std::uint32_t>(value); };
+    const std::uint64_t mixed = (bitsOf(point.x) * 0x9E3779B97F4A7C15U) ^ (bitsOf(point.y) * 0xC2B2AE3D27D4EB4FU) ^
+                                (bitsOf(point.z) * 0x165667B19E3779F9U);
+    return std::size_t((mixed * 0x9E3779B97F4A7C15U) >> (64 - bits));
+}
+
 /// From 0 to 1, in blotches some metres across.
 float Blotches(Vec3 point) {
     return Clamp01(0.5f + 0.9f * glm::perlin(Vec2(point.x, point.z) * 0.19f + 0.37f));
@@ -89,18 +99,28 @@ MeshCollector::Pile& MeshCollector::PileFor(Vec3 place, int joint, float opacity
 }
 
 std::uint32_t MeshCollector::Pile::IndexOf(Vec3 point) {
-    // Adding zero turns a negative zero, which would hash differently, into a positive one.
-    const auto [entry, isNew] = indices.try_emplace(point + 0.f, std::uint32_t(mesh.points.size()));
-    if (isNew) {
-        mesh.points.push_back(point);
-        mesh.extent.Include(point);
+    if (mesh.points.size() * 2 >= slots.size()) Grow();
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t slot = SlotOf(point, slotBits);; slot = (slot + 1) & mask) {
+        if (slots[slot] == 0) {
+            mesh.points.push_back(point);
+            mesh.extent.Include(point);
+            slots[slot] = std::uint32_t(mesh.points.size());
+            return slots[slot] - 1;
+        }
+        if (mesh.points[slots[slot] - 1] == point) return slots[slot] - 1;
     }
-    return entry->second;
 }
 
-std::size_t MeshCollector::PointHash::operator()(Vec3 point) const {
-    const auto bits = [](float value) -> std::size_t { return std::bit_cast<std::uint32_t>(value); };
-    return bits(point.x) * 73856093 ^ bits(point.y) * 19349663 ^ bits(point.z) * 83492791;
+void MeshCollector::Pile::Grow() {
+    slotBits = std::max(slotBits + 1, 6);
+    slots.assign(std::size_t{1} << slotBits, 0);
+    const std::size_t mask = slots.size() - 1;
+    for (std::uint32_t index = 0; index < mesh.points.size(); ++index) {
+        std::size_t slot = SlotOf(mesh.points[index], slotBits);
+        while (slots[slot] != 0) slot = (slot + 1) & mask;
+        slots[slot] = index + 1;
+    }
 }
 
 }  // namespace Engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <unordered_map>
 
 #include "engine/rendering/models/Mesh.h"
 #include "engine/rendering/models/Shapes.h"
@@ -27,14 +26,16 @@ public:
     std::vector<Mesh> Take();
 
 private:
-    struct PointHash {
-        std::size_t operator()(Vec3 point) const;
-    };
+    /// The mesh's points, each once, with a table that finds them again: builds on several threads share one heap,
+    /// so the table makes no allocation for each point.
     struct Pile {
         std::uint32_t IndexOf(Vec3 point);
+        void Grow();
 
         Mesh mesh;
-        std::unordered_map<Vec3, std::uint32_t, PointHash> indices;
+        /// One more than a point's index, or 0 for a free slot; never more than half full.
+        std::vector<std::uint32_t> slots;
+        int slotBits = 0;
     };
 
     /// Adds the polygon's corners, as yet without colours, and returns its face; none when it has no area.

@@ -71,9 +71,14 @@ std::pair<Color, Color> ModelBuilder::Resolve(const Paint& paint, const Colors& 
 
 void ModelBuilder::AddParts(const Model& model, std::span<const ModelPart> parts, Context context) {
     if (++context.nesting > MaxNesting) throw std::runtime_error("the model " + model.Name() + " includes itself");
-    Colors colors = context.colors ? *context.colors : Colors();
-    for (const auto& [name, paint] : model._palette) colors.try_emplace(name, Resolve(paint, {}));
-    context.colors = &colors;
+    // Most included models bring no colour of their own, and copying the names for each of them would be slow.
+    Colors colors;
+    const auto isNew = [&](const auto& entry) { return !context.colors->contains(entry.first); };
+    if (!context.colors || std::ranges::any_of(model._palette, isNew)) {
+        if (context.colors) colors = *context.colors;
+        for (const auto& [name, paint] : model._palette) colors.try_emplace(name, Resolve(paint, {}));
+        context.colors = &colors;
+    }
     for (const ModelPart& part : parts) AddMirrored(part, context);
 }
 
