@@ -43,4 +43,8 @@ Component& TemplateBase::PrototypeOf(const TypeInfo& type) const {
     return PlanOf(_definition).PrototypeOf(type);
 }
 
+Component* TemplateBase::FindPrototypeOf(const TypeInfo& type) const {
+    return PlanOf(_definition).FindPrototype(type);
+}
+
 }  // namespace Engine

@@ -28,6 +28,7 @@ protected:
     void Resolve(const ContentNode& name, TypeGetter rootType);
     SceneObject& InstantiateRoot(const Placement& placement) const;
     Component& PrototypeOf(const TypeInfo& type) const;
+    Component* FindPrototypeOf(const TypeInfo& type) const;
 
 private:
     Definition* _definition = nullptr;
@@ -65,6 +66,11 @@ public:
     /// The root's component as the content sets it up, for reading its values without making a copy. It has no
     /// object, gets no callbacks, and its references to scene objects are empty.
     const T& Prototype() const { return dynamic_cast<const T&>(PrototypeOf(TypeOf<T>())); }
+    /// Another component of the root, as `Prototype` has it; null when the root has none.
+    template <class C>
+    const C* FindPrototype() const {
+        return dynamic_cast<const C*>(FindPrototypeOf(TypeOf<C>()));
+    }
 };
 
 }  // namespace Engine

@@ -49,15 +49,22 @@ SceneObject* TemplatePlan::Instantiate(const Placement& placement) const {
 }
 
 Component& TemplatePlan::PrototypeOf(const TypeInfo& type) const {
+    Component* prototype = FindPrototype(type);
+    if (!prototype)
+        _layout.Objects().front().blueprint->node.Fail(fmt::format("the template has no {}", type.ShortName()));
+    return *prototype;
+}
+
+Component* TemplatePlan::FindPrototype(const TypeInfo& type) const {
     const auto index = _layout.FindComponent(0, type);
-    if (!index) _layout.Objects().front().blueprint->node.Fail(fmt::format("the template has no {}", type.ShortName()));
+    if (!index) return nullptr;
     std::shared_ptr<Component>& prototype = _prototypes[*index];
     if (!prototype) {
         const Instance instance = _layout.Components()[*index].type->Create();
         _setters[*index](instance.data.get(), nullptr);
         prototype = instance.As<Component>();
     }
-    return *prototype;
+    return prototype.get();
 }
 
 }  // namespace Engine

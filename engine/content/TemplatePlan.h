@@ -14,6 +14,8 @@ public:
     /// The new root; null for a scene, which has many.
     SceneObject* Instantiate(const Placement& placement) const;
     Component& PrototypeOf(const TypeInfo& type) const;
+    /// Null when the root has no such component.
+    Component* FindPrototype(const TypeInfo& type) const;
 
 private:
     bool _isScene;

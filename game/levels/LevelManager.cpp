@@ -3,6 +3,7 @@
 #include "engine/core/Preferences.h"
 #include "foundation/utilities/ListExtensions.h"
 #include "game/levels/LevelController.h"
+#include "game/levels/terrain/Terrain.h"
 #include "game/utilities/Tags.h"
 
 namespace Tarnwick {
@@ -49,23 +50,41 @@ void LevelManager::OnStart() {
 }
 
 void LevelManager::ChangeLevel(int level, bool canBeRandom) {
-    _currLevelData = _levelsData->AllLevels().at(level);
+    _currLevelData = PickLevel(level, canBeRandom);
     _currLevelIndex = level;
-    Random().Seed(level);
-    if (canBeRandom && level >= _firstLevelIndexCycled && Random().Value() < _randomLevelChance) {
-        _currLevelData = ListExtensions::RandomElement(_randomReplayableLevels);
-    }
     if (_currLevel) _currLevel->Object().Destroy();
     _isLoading = true;
     // A change that is still under way gives way to this one.
     RestartRoutine(_spawning, SpawnWhenRootIsEmpty());
 }
 
+void LevelManager::PrepareNextLevel() const {
+    const RandomGenerator kept = Random();
+    const Ref<Tarnwick::LevelData> next = PickLevel(NextLevelIndex(), true);
+    Random() = kept;
+    next->LevelPrefab().Preload();
+    if (const auto* terrain = next->LevelPrefab().FindPrototype<Terrain>()) terrain->PrepareScenery();
+}
+
 void LevelManager::GoToNextLevel() {
     _levelNum = ToInt(_levelNum + 1.0);
     Preferences::SetInt(LEVEL_SAVE_KEY, _levelNum);
     Preferences::Flush();
-    ChangeLevel(_currLevelIndex < LevelCount() - 1 ? _currLevelIndex + 1 : _firstLevelIndexCycled, true);
+    ChangeLevel(NextLevelIndex(), true);
+}
+
+int LevelManager::NextLevelIndex() const {
+    return _currLevelIndex < LevelCount() - 1 ? _currLevelIndex + 1 : _firstLevelIndexCycled;
+}
+
+Ref<LevelData> LevelManager::PickLevel(int level, bool canBeRandom) const {
+    const Ref<Tarnwick::LevelData> listed = _levelsData->AllLevels().at(level);
+    // Seeded by the place in the list, so that the stand-in is always the same. The level's setting up goes on with it.
+    Random().Seed(level);
+    if (canBeRandom && level >= _firstLevelIndexCycled && Random().Value() < _randomLevelChance) {
+        return ListExtensions::RandomElement(_randomReplayableLevels);
+    }
+    return listed;
 }
 
 Routine LevelManager::SpawnWhenRootIsEmpty() {

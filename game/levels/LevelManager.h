@@ -26,6 +26,9 @@ public:
     void ChangeLevel(int level, bool canBeRandom);
     void ReloadLevel() { ChangeLevel(_currLevelIndex, false); }
     void GoToNextLevel();
+    /// Readies what `GoToNextLevel` would otherwise make as the level arrives: its template, and on other threads its
+    /// scenery. Draws nothing from the shared generator.
+    void PrepareNextLevel() const;
 
     /// At the end of the frame in which a level has been set up.
     Event<> LevelLoadedEvent;
@@ -34,6 +37,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
     int LevelCount() const { return static_cast<int>(_levelsData->AllLevels().size()); }
+    int NextLevelIndex() const;
+    /// The level played at that place of the list. Seeds the shared generator.
+    Ref<Tarnwick::LevelData> PickLevel(int level, bool canBeRandom) const;
     Routine SpawnWhenRootIsEmpty();
     void AnnounceLevel();
 

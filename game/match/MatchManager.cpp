@@ -113,6 +113,8 @@ void MatchManager::EndMatch(bool won) {
     }
 
     game.Inventory().Save(true);
+    // A win leads on to the next level, and so can a loss, by skipping: the current one stays ready for a retry.
+    _levelManager->PrepareNextLevel();
     _hudEventsChannel->MatchOver.Raise(won, _defendedTower && !_defendedTower->IsAlive(),
                                        levelNumber >= _minLevelShowAd);
 }

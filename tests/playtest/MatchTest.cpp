@@ -1,4 +1,5 @@
 #include "engine/core/Preferences.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "engine/ui/widgets/Label.h"
 #include "game/bricks/Brick.h"
 #include "game/buildings/BuildableWall.h"
@@ -132,6 +133,22 @@ TEST_F(MatchTest, QuickLevelChangesLeaveOneLevelAndPlayWaitsForIt) {
     EXPECT_THAT(Scene::FindAll<LevelController>(), SizeIs(1));
     EXPECT_EQ(Levels().LevelNumber(), 5);
     EXPECT_TRUE(Match().IsMatchGoing());
+}
+
+TEST_F(MatchTest, ReadyingTheNextLevelDrawsNothingFromTheGeneratorAndARetryKeepsItsScenery) {
+    Boot(20);
+    const auto scenery = [] { return Level().Object().Get<MeshRenderer>().GetModel().Get(); };
+    const Model* played = scenery();
+    RandomGenerator untouched = Random();
+    Levels().PrepareNextLevel();
+    EXPECT_EQ(Random().Value(), untouched.Value());
+
+    Levels().ReloadLevel();
+    RunUntil([] { return !Levels().IsLoading(); });
+    EXPECT_EQ(scenery(), played);
+    Levels().GoToNextLevel();
+    RunUntil([] { return !Levels().IsLoading(); });
+    EXPECT_NE(scenery(), played);
 }
 
 TEST_F(MatchTest, StoredExtremesAreClampedAndSumsSaturate) {

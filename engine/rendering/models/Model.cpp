@@ -13,8 +13,13 @@ void Model::OnLoad() {
 }
 
 const std::vector<Mesh>& Model::Meshes() const {
-    if (!_meshes) _meshes = ModelBuilder::MeshesOf(*this);
+    if (!_meshes) _meshes = _preparedMeshes.valid() ? _preparedMeshes.get() : ModelBuilder::MeshesOf(*this);
     return *_meshes;
+}
+
+void Model::PrepareMeshes() const {
+    if (_meshes || _preparedMeshes.valid()) return;
+    _preparedMeshes = std::async(std::launch::async, &ModelBuilder::MeshesOf, std::cref(*this));
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/content/DataAsset.h"
 #include "engine/rendering/models/Mesh.h"
 #include "engine/rendering/models/ModelPart.h"
@@ -24,8 +26,14 @@ public:
     /// A model that code has put together. Its parts must have no joints.
     Model(Palette palette, std::vector<ModelPart> parts) : _palette(std::move(palette)), _parts(std::move(parts)) {}
 
+    bool IsMadeOf(const Palette& palette, const std::vector<ModelPart>& parts) const {
+        return _palette == palette && _parts == parts;
+    }
     const std::vector<ModelJoint>& Joints() const { return _joints; }
+    /// Waits for the faces if they are being made ahead.
     const std::vector<Mesh>& Meshes() const;
+    /// Starts making the faces on other threads, for a model that is soon to be drawn.
+    void PrepareMeshes() const;
 
 private:
     friend class ModelBuilder;
@@ -36,6 +44,7 @@ private:
     std::vector<ModelPart> _parts;
     std::vector<ModelJoint> _joints;
     mutable std::optional<std::vector<Mesh>> _meshes;
+    mutable std::future<std::vector<Mesh>> _preparedMeshes;
 };
 
 }  // namespace Engine

@@ -18,11 +18,15 @@ struct Paint {
     struct Shade {
         std::string name;  ///< Empty for a colour given by value.
         Color color;
+
+        bool operator==(const Shade&) const = default;
     };
 
     Shade bottom;
     Shade top;
     std::string where;
+
+    bool operator==(const Paint&) const = default;
 };
 
 using Palette = std::map<std::string, Paint>;
@@ -34,6 +38,8 @@ struct PartRepeat {
     int count = 1;
     Vec3 step{0.f};
     Vec3 turn{0.f};
+
+    bool operator==(const PartRepeat&) const = default;
 };
 
 /// Copies of a part at random places, headings and sizes within a rectangle on the ground.
@@ -45,6 +51,8 @@ struct PartScatter {
     Vec2 hole{0.f};  ///< A rectangle in the middle that stays free.
     Vec2 scale{0.8f, 1.2f};
     float spacing = 0.f;
+
+    bool operator==(const PartScatter&) const = default;
 };
 
 /// One entry of a model: at most one shape or included model, and the parts inside it. docs/art.md lists the keys.
@@ -94,6 +102,8 @@ struct ModelPart {
     std::optional<PartScatter> scatter;
     std::string joint;
     std::vector<ModelPart> parts;
+
+    bool operator==(const ModelPart&) const = default;
 };
 
 void Describe(TypeBuilder<ModelPart::Mirror>& type);

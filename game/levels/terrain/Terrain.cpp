@@ -1,6 +1,7 @@
 #include "game/levels/terrain/Terrain.h"
 
 #include "engine/rendering/MeshRenderer.h"
+#include "game/levels/terrain/SceneryCache.h"
 
 namespace Tarnwick {
 
@@ -23,9 +24,14 @@ void Terrain::Describe(TypeBuilder<Terrain>& type) {
                "the map has a sign that no surface covers");
 }
 
+void Terrain::PrepareScenery() const {
+    std::ignore = ModuleOf<SceneryCache>().SceneryOf(_palette, SceneryParts());
+}
+
 void Terrain::OnCreate() {
     for (const TerrainPiece& piece : _pieces) Place(piece);
-    Object().Get<MeshRenderer>().SetModel(_scenery.emplace(_palette, SceneryParts()));
+    _scenery = ModuleOf<SceneryCache>().SceneryOf(_palette, SceneryParts());
+    Object().Get<MeshRenderer>().SetModel(*_scenery);
 }
 
 void Terrain::Place(const TerrainPiece& piece) const {

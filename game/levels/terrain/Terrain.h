@@ -18,10 +18,13 @@ struct TerrainPiece {
 
 /// Builds a level's land from its map when it is created: the colliders and whatever else the signs stand for, and one
 /// model of all the scenery, which goes on past the map for further than the camera sees. The level must stand at the
-/// origin. It draws nothing from the shared generator.
+/// origin. It draws nothing from the shared generator, so every copy of a level has the same scenery.
 class Terrain final : public Component {
 public:
     static void Describe(TypeBuilder<Terrain>& type);
+
+    /// Starts making the scenery on other threads for a copy that is soon to come. For a template's prototype.
+    void PrepareScenery() const;
 
 private:
     void OnCreate() override;
@@ -37,7 +40,7 @@ private:
     /// How many cells the scenery goes on past the sides and the near end, and past the far end.
     int _margin = 0;
     int _farMargin = 0;
-    std::optional<Model> _scenery;
+    std::shared_ptr<Model> _scenery;
 };
 
 }  // namespace Tarnwick

@@ -108,6 +108,8 @@ TEST_F(ContentTest, AnAssetIsLoadedOnceWithEveryKindOfField) {
     EXPECT_EQ(dynamic_cast<Padlock&>(*style.lock).code, "007");
     EXPECT_EQ(style.next.Get(), &style);
     EXPECT_EQ(Template<Door>("Door").Prototype().style.Get(), &style);
+    EXPECT_EQ(Template<>("Door").FindPrototype<Door>(), &Template<Door>("Door").Prototype());
+    EXPECT_EQ(Template<>("Gate").FindPrototype<Door>(), nullptr);
 }
 
 TEST_F(ContentTest, ReferencesAndBindingsPointIntoTheNewCopy) {

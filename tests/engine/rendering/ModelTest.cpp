@@ -33,7 +33,27 @@ float VolumeOf(const Model& model) {
 TEST_F(ModelTest, AModelLargeEnoughToBeSharedAmongThreadsHasEachPartOnce) {
     std::string parts = "{box: 1}";
     for (int i = 0; i < 300; ++i) parts += ", {box: 1}";
-    EXPECT_NEAR(VolumeOf(ModelOf(parts)), 301.f, 0.1f);
+    const Model& model = ModelOf(parts);
+    EXPECT_NEAR(VolumeOf(model), 301.f, 0.1f);
+    // Each thread's share is one mesh, whose boxes all stand on the same eight points.
+    for (const Mesh& mesh : model.Meshes()) EXPECT_EQ(mesh.points.size(), 8U);
+}
+
+TEST_F(ModelTest, FacesMadeAheadOnOtherThreadsAreThoseMadeWhenFirstDrawn) {
+    std::string parts = "{rock: 1, rough: 0.3}";
+    for (int i = 1; i < 300; ++i) parts += fmt::format(", {{rock: 1, rough: 0.3, at: [{}, 0, {}]}}", i % 20, i / 20);
+    const Model& ahead = ModelOf(parts);
+    ahead.PrepareMeshes();
+    const std::vector<Mesh>& made = ModelOf(parts).Meshes();
+    const std::vector<Mesh>& prepared = ahead.Meshes();
+    ASSERT_EQ(prepared.size(), made.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(prepared[i].points, made[i].points);
+        EXPECT_EQ(prepared[i].corners.size(), made[i].corners.size());
+        for (std::size_t corner = 0; corner < made[i].corners.size(); ++corner) {
+            EXPECT_EQ(prepared[i].corners[corner].point, made[i].corners[corner].point);
+        }
+    }
 }
 
 TEST_F(ModelTest, EveryShapeIsClosedFacesOutwardsAndHasItsSize) {
