@@ -56,7 +56,8 @@ Window::Window(const std::string& title, glm::ivec2 size, bool offscreen)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The cheapest quality draws its scene straight onto the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     if (!offscreen) size = FitToDisplay(size);
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -1,5 +1,9 @@
+#include "engine/cameras/Camera.h"
 #include "engine/core/Text.h"
 #include "engine/rendering/Graphics.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/Overlay.h"
+#include "engine/rendering/Quality.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/joystick/VirtualInvisibleJoystick.h"
 #include "tests/support/ChildProcess.h"
@@ -62,6 +66,65 @@ TEST_F(WindowTest, ItFitsASmallDisplayAndTheScreenFollowsItsSize) {
     EXPECT_TRUE(Soon([] { return Screen::Size() == Vec2(1, 1); }));
     Do("windowsize %1 450 600");
     EXPECT_TRUE(Soon([] { return Screen::Size() == Vec2(450, 600); }));
+}
+
+/// A scene drawn straight onto a real window: a yellow block over a white floor, a blue sky, and a red overlay strip.
+class WindowPictureTest : private VirtualDisplay, public EngineTest {
+protected:
+    struct StripPainter final : Module {
+        void Run(Phase phase) override {
+            if (phase != Phase::Draw || !Graphics::IsDrawingFrame()) return;
+            Overlay::Current().AddRectangle(nullptr, {0, 0}, {20, 20}, Color::FromHex(0xff0000));
+        }
+    };
+
+    WindowPictureTest() : VirtualDisplay(400, 400) {
+        AddContent(R"(
+            Model Floor: {parts: [{ground: 10}]}
+            Model Block: {parts: [{box: [2, 0.2, 2], color: "#ffff00"}]}
+            Scene Yard:
+              Camera: {position: [0, 20, 0], rotation: [90, 0, 0], Camera: {}}
+              Light: {Lighting: {sunAngles: [45, 0], sun: "#b4b4b4", sky: "#808080", background: "#0000ff"}}
+              Floor: {MeshRenderer: {model: Floor}}
+              Block: {position: [0, 3, 0], MeshRenderer: {model: Block}}
+        )");
+        ModuleOf<StripPainter>();
+        Graphics::Open({.mode = GraphicsMode::Window, .size = {120, 160}});
+        runtime->Start("Yard");
+    }
+
+    std::shared_ptr<Texture> Draw() {
+        std::shared_ptr<Texture> picture;
+        Graphics::RequestScreenshot([&](const Texture& shot) { picture = Texture::Decode(shot.EncodePng()).texture; });
+        RunFrames(2);
+        return picture;
+    }
+};
+
+TEST_F(WindowPictureTest, EveryQualityDrawsTheSceneAndTheOverlayOnTheWindow) {
+    ASSERT_EQ(Screen::Size(), Vec2(120, 160));
+    // A tint of the block's own per level, so that no picture passes for the one before it.
+    const std::array<std::pair<std::uint32_t, Vec3>, 3> blocks{
+        {{0xffffff, {1, 1, 0}}, {0xff00ff, {1, 0, 0}}, {0x00ffff, {0, 1, 0}}}};
+    ASSERT_EQ(int(blocks.size()), Quality::LevelCount());
+    for (std::size_t level = 0; level < blocks.size(); ++level) {
+        SCOPED_TRACE(level);
+        Quality::SetLevel(int(level));
+        Camera::Main()->SetAntialiasing(AntialiasingMode(level));
+        Scene::FindByName("Block")->Get<MeshRenderer>().SetColor(Color::FromHex(blocks[level].first));
+        const auto picture = Draw();
+        ASSERT_TRUE(picture);
+        const auto at = [&](Vec3 world) {
+            const Vec2 screen = Camera::Main()->WorldToScreenPoint(world);
+            return Rgb(picture->PixelAt(int(screen.x), picture->Height() - 1 - int(screen.y)));
+        };
+        const float shaded = level == 0 ? 1.f : 0.5f;
+        EXPECT_THAT(at({0, 3, 0}), IsNear(blocks[level].second, 0.03f));
+        EXPECT_THAT(at({0, 0, -3}), IsNear(Vec3(1, 1, 1), 0.03f));
+        EXPECT_THAT(at({0, 0, 3}), IsNear(Vec3(shaded), 0.03f));
+        EXPECT_THAT(at({0, 0, 8}), IsNear(Vec3(0, 0, 1), 0.03f));
+        EXPECT_THAT(Rgb(picture->PixelAt(10, picture->Height() - 10)), IsNear(Vec3(1, 0, 0), 0.03f));
+    }
 }
 
 }  // namespace

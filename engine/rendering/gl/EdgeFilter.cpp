@@ -28,7 +28,7 @@ void main() {
 
 EdgeFilter::EdgeFilter() : _program(VertexShader, FragmentShader) {}
 
-void EdgeFilter::Apply(const RenderTarget& source, const RenderTarget& target) const {
+void EdgeFilter::Apply(const RenderTarget& source, const Surface& target) const {
     target.Bind();
     _program.Use();
     glBindTexture(GL_TEXTURE_2D, source.ColorTexture());

@@ -9,7 +9,7 @@ class EdgeFilter {
 public:
     EdgeFilter();
 
-    void Apply(const RenderTarget& source, const RenderTarget& target) const;
+    void Apply(const RenderTarget& source, const Surface& target) const;
 
 private:
     Program _program;

@@ -17,6 +17,9 @@ FrameRenderer::FrameRenderer(const GraphicsOptions& options)
       _drawsEveryFrame(options.drawsEveryFrame),
       _isOffscreen(options.mode == GraphicsMode::Offscreen) {
     current = this;
+    GLint alphaBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+    _windowFormat = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
     EngineLog::Info("Graphics: {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
@@ -28,16 +31,15 @@ void FrameRenderer::Run(Phase phase) {
     if (phase == Phase::Input) BeginFrame();
     if (!_isDrawing) return;
     if (phase == Phase::Draw) {
-        const Camera* camera = Camera::Main();
-        // With only the overlay to show, the window itself is drawn on, which spares the copy.
-        _drawsOnWindow = !camera && _receivers.empty() && _window.IsOnShow();
-        if (_drawsOnWindow) {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, Screen::Size().x, Screen::Size().y);
+        // On show, the window itself is drawn on, which spares a copy of the picture.
+        if (_window.IsOnShow()) {
+            _frame.reset();
+            _target = {0, Screen::Size(), _windowFormat};
         } else {
-            RenderTarget::Fit(_frame, Screen::Size(), false).Bind();
+            _target = RenderTarget::Fit(_frame, Screen::Size(), false).AsSurface();
         }
-        if (camera) return DrawScene(*camera);
+        if (const Camera* camera = Camera::Main()) return DrawScene(*camera);
+        _target.Bind();
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -65,33 +67,31 @@ void FrameRenderer::DrawScene(const Camera& camera) {
     const Color background = light.background.WithAlpha(1.f);
     if (camera.Antialiasing() == AntialiasingMode::None) {
         _rawScene.reset();
-        return _scenePass.Draw(_list, quality, background, *_frame);
+        // The window has a depth buffer of its own.
+        return _scenePass.Draw(_list, quality, background, _frame ? _frame->WithDepth() : _target);
     }
     const bool multisampled = camera.Antialiasing() == AntialiasingMode::Multisample;
-    _scenePass.Draw(_list, quality, background, RenderTarget::Fit(_rawScene, _frame->Size(), multisampled));
-    if (multisampled) return _rawScene->CopyTo(_frame->Framebuffer());
+    RenderTarget& rawScene = RenderTarget::Fit(_rawScene, _target.size, multisampled, _target.format);
+    _scenePass.Draw(_list, quality, background, rawScene.WithDepth());
+    if (multisampled) return rawScene.CopyTo(_target);
     if (!_edgeFilter) _edgeFilter.emplace();
-    _edgeFilter->Apply(*_rawScene, *_frame);
+    _edgeFilter->Apply(rawScene, _target);
 }
 
 void FrameRenderer::EndFrame() {
     _isDrawing = false;
-    if (_drawsOnWindow) {
-        _overlayPass.Draw(Overlay::Current(), 0, Screen::Size());
-    } else {
-        _overlayPass.Draw(Overlay::Current(), *_frame);
-    }
+    _overlayPass.Draw(Overlay::Current(), _target);
     EngineLog::Guard("Overlay", [] { Overlay::Current().Drawn.Raise(); });
 
-    if (_window.IsOnShow()) {
-        if (!_drawsOnWindow) _frame->CopyTo(0);
-        _window.Present();
-    } else {
+    // The window's picture is read before it is shown, since showing it leaves nothing to read.
+    const auto picture = _receivers.empty() ? nullptr : _target.Read();
+    if (_frame) {
         // Nothing else would keep frames from piling up in the driver.
         glFinish();
+    } else {
+        _window.Present();
     }
-    if (_receivers.empty()) return;
-    const auto picture = _frame->Read();
+    if (!picture) return;
     for (const auto& receiver : std::exchange(_receivers, {})) {
         EngineLog::Guard("Screenshot", [&] { receiver(*picture); });
     }
@@ -100,9 +100,9 @@ void FrameRenderer::EndFrame() {
 std::shared_ptr<Texture> FrameRenderer::DrawPicture(const DrawList& list, glm::ivec2 size) {
     RenderTarget samples(size, true);
     const RenderTarget resolved(size, false);
-    _scenePass.Draw(list, {}, {0.f, 0.f, 0.f, 0.f}, samples);
-    samples.CopyTo(resolved.Framebuffer());
-    return resolved.Read();
+    _scenePass.Draw(list, {}, {0.f, 0.f, 0.f, 0.f}, samples.WithDepth());
+    samples.CopyTo(resolved.AsSurface());
+    return resolved.AsSurface().Read();
 }
 
 }  // namespace Engine::Gl

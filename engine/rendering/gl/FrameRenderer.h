@@ -38,7 +38,6 @@ private:
     bool _drawsEveryFrame;
     bool _isOffscreen;
     bool _isDrawing = false;
-    bool _drawsOnWindow = false;
     Receivers _requests;
     Receivers _receivers;
 
@@ -46,6 +45,9 @@ private:
     ScenePass _scenePass;
     OverlayPass _overlayPass;
     std::optional<EdgeFilter> _edgeFilter;
+    /// What this frame is drawn on: the window when it is on show, and otherwise the frame.
+    Surface _target;
+    GLenum _windowFormat = GL_RGBA8;
     std::optional<RenderTarget> _frame;
     /// The scene before it is antialiased.
     std::optional<RenderTarget> _rawScene;

@@ -47,11 +47,10 @@ OverlayPass::OverlayPass()
                                       {2, GL_FLOAT, offsetof(OverlayVertex, uv)},
                                       {4, GL_UNSIGNED_BYTE, offsetof(OverlayVertex, color)}}) {}
 
-void OverlayPass::Draw(const Overlay& overlay, GLuint framebuffer, glm::ivec2 size) {
+void OverlayPass::Draw(const Overlay& overlay, const Surface& target) {
     std::erase_if(_copies, [](const auto& entry) { return !entry.second.original.IsAlive(); });
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
-    const Vec2 screen = size;
+    target.Bind();
+    const Vec2 screen = target.size;
     _stream.Upload(std::as_bytes(std::span(overlay.Vertices())), overlay.Indices());
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

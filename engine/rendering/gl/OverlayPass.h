@@ -12,11 +12,7 @@ class OverlayPass {
 public:
     OverlayPass();
 
-    void Draw(const Overlay& overlay, const RenderTarget& target) {
-        Draw(overlay, target.Framebuffer(), target.Size());
-    }
-    /// Framebuffer 0 is the window.
-    void Draw(const Overlay& overlay, GLuint framebuffer, glm::ivec2 size);
+    void Draw(const Overlay& overlay, const Surface& target);
 
 private:
     struct Shader {

@@ -2,30 +2,47 @@
 
 namespace Engine::Gl {
 
-RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled) : _size(size), _multisampled(multisampled) {
+void Surface::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+std::shared_ptr<Texture> Surface::Read() const {
+    const std::size_t rowBytes = std::size_t(size.x) * 4;
+    std::vector<std::uint8_t> pixels(rowBytes * size.y);
+    Bind();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    auto texture = std::make_shared<Texture>(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) texture->Write(0, size.y - 1 - y, size.x, 1, {&pixels[y * rowBytes], rowBytes});
+    return texture;
+}
+
+RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled, GLenum format)
+    : _size(size), _multisampled(multisampled), _format(format) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     if (multisampled) {
-        Attach(_colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        Attach(_colorSamples, format, GL_COLOR_ATTACHMENT0);
     } else {
         BindSmooth(_colorTexture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
     }
 }
 
-RenderTarget& RenderTarget::Fit(std::optional<RenderTarget>& target, glm::ivec2 size, bool multisampled) {
-    if (!target || target->_size != size || target->_multisampled != multisampled) target.emplace(size, multisampled);
+RenderTarget& RenderTarget::Fit(std::optional<RenderTarget>& target, glm::ivec2 size, bool multisampled,
+                                GLenum format) {
+    if (!target || target->_size != size || target->_multisampled != multisampled || target->_format != format) {
+        target.emplace(size, multisampled, format);
+    }
     return *target;
 }
 
-void RenderTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glViewport(0, 0, _size.x, _size.y);
-}
-
-void RenderTarget::BindWithDepth() {
-    Bind();
-    if (!_depth) Attach(_depth.emplace(), GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+Surface RenderTarget::WithDepth() {
+    if (!_depth) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        Attach(_depth.emplace(), GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
+    return AsSurface();
 }
 
 void RenderTarget::Attach(GLuint renderbuffer, GLenum format, GLenum attachment) const {
@@ -34,20 +51,10 @@ void RenderTarget::Attach(GLuint renderbuffer, GLenum format, GLenum attachment)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-void RenderTarget::CopyTo(GLuint framebuffer) const {
+void RenderTarget::CopyTo(const Surface& target) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-std::shared_ptr<Texture> RenderTarget::Read() const {
-    const std::size_t rowBytes = std::size_t(_size.x) * 4;
-    std::vector<std::uint8_t> pixels(rowBytes * _size.y);
-    Bind();
-    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    auto texture = std::make_shared<Texture>(_size.x, _size.y);
-    for (int y = 0; y < _size.y; ++y) texture->Write(0, _size.y - 1 - y, _size.x, 1, {&pixels[y * rowBytes], rowBytes});
-    return texture;
 }
 
 }  // namespace Engine::Gl

@@ -5,30 +5,42 @@
 
 namespace Engine::Gl {
 
-/// A picture to draw into. It gets a depth buffer when one is first asked for.
+/// A framebuffer to draw on, its size and the internal format of its colours. Framebuffer 0 is the window.
+struct Surface {
+    GLuint framebuffer = 0;
+    glm::ivec2 size{0};
+    GLenum format = GL_RGBA8;
+
+    void Bind() const;
+    /// Not of a multisampled framebuffer.
+    std::shared_ptr<Texture> Read() const;
+};
+
+/// A picture to draw into.
 class RenderTarget {
 public:
-    RenderTarget(glm::ivec2 size, bool multisampled);
+    RenderTarget(glm::ivec2 size, bool multisampled, GLenum format = GL_RGBA8);
 
-    /// Makes the target anew unless it is there with that size and kind.
-    static RenderTarget& Fit(std::optional<RenderTarget>& target, glm::ivec2 size, bool multisampled);
+    /// Makes the target anew unless it is there with that size, kind and format.
+    static RenderTarget& Fit(std::optional<RenderTarget>& target, glm::ivec2 size, bool multisampled,
+                             GLenum format = GL_RGBA8);
 
     glm::ivec2 Size() const { return _size; }
-    GLuint Framebuffer() const { return _framebuffer; }
-    void Bind() const;
-    void BindWithDepth();
-    /// Resolves the samples on the way. Framebuffer 0 is the window.
-    void CopyTo(GLuint framebuffer) const;
+    Surface AsSurface() const { return {_framebuffer, _size, _format}; }
+    /// Makes the depth buffer when first asked for.
+    Surface WithDepth();
+    /// Resolves the samples on the way, which needs the target's format.
+    void CopyTo(const Surface& target) const;
 
     // Not for a multisampled target.
     GLuint ColorTexture() const { return _colorTexture; }
-    std::shared_ptr<Texture> Read() const;
 
 private:
     void Attach(GLuint renderbuffer, GLenum format, GLenum attachment) const;
 
     glm::ivec2 _size;
     bool _multisampled;
+    GLenum _format;
     FramebufferName _framebuffer;
     TextureName _colorTexture;
     RenderbufferName _colorSamples;

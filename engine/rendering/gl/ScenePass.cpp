@@ -84,7 +84,7 @@ ScenePass::ScenePass()
                                     {4, GL_UNSIGNED_BYTE, offsetof(SceneVertex, inShade)}}),
       _casterStream(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
 
-void ScenePass::Draw(const DrawList& list, const Quality::Settings& quality, Color background, RenderTarget& target) {
+void ScenePass::Draw(const DrawList& list, const Quality::Settings& quality, Color background, const Surface& target) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     Shadows shadows = None;
@@ -93,7 +93,7 @@ void ScenePass::Draw(const DrawList& list, const Quality::Settings& quality, Col
         shadows = quality.softShadows ? Soft : Hard;
     }
 
-    target.BindWithDepth();
+    target.Bind();
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (shadows != None) glBindTexture(GL_TEXTURE_2D, _shadowMap->depth);

@@ -12,7 +12,8 @@ class ScenePass {
 public:
     ScenePass();
 
-    void Draw(const DrawList& list, const Quality::Settings& quality, Color background, RenderTarget& target);
+    /// The target needs a depth buffer.
+    void Draw(const DrawList& list, const Quality::Settings& quality, Color background, const Surface& target);
 
 private:
     enum Shadows { None, Hard, Soft };
