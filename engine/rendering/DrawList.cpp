@@ -46,7 +46,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& placement, const Look& look
     const Vec3 half = mesh.extent.Size() / 2.f;
     const glm::mat3 halfEdges(axes[0] * half.x, axes[1] * half.y, axes[2] * half.z);
     const bool isSeen = _view.Sees(center, halfEdges);
-    const bool casts = _sunView && look.castsShadow && alpha >= 1.f && _sunView->Sees(center, halfEdges);
+    const bool casts = _sunView && look.castsShadow && alpha >= 1.f && _sunView->Sees(center, halfEdges) &&
+                       _view.SeesShadowOf(center, halfEdges, _towardsSun);
     if (!isSeen && !casts) return;
 
     _placedPoints.resize(mesh.points.size());

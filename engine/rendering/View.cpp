@@ -10,6 +10,15 @@ constexpr float LowestReceiver = -1.5f;
 constexpr float HighestReceiver = 5.f;
 constexpr float CasterReach = 30.f;
 
+/// A box that reaches from its middle by its half edges, and from there by the sweep either way, may be inside.
+bool IsInside(const std::array<Vec4, 6>& planes, Vec3 center, const glm::mat3& halfEdges, Vec3 halfSweep) {
+    return std::ranges::all_of(planes, [&](Vec4 plane) {
+        const Vec3 reach = glm::abs(Vec3(plane) * halfEdges);
+        const float sweep = std::abs(glm::dot(Vec3(plane), halfSweep));
+        return glm::dot(plane, Vec4(center, 1.f)) + reach.x + reach.y + reach.z + sweep >= 0.f;
+    });
+}
+
 }  // namespace
 
 View::View(const Mat4& view, const Mat4& projection) : viewProjection(projection * view) {
@@ -47,10 +56,14 @@ View View::OfSun(const View& seen, Vec3 towardsSun, float distance, int mapSize)
 }
 
 bool View::Sees(Vec3 center, const glm::mat3& halfEdges) const {
-    return std::ranges::all_of(planes, [&](Vec4 plane) {
-        const Vec3 reach = glm::abs(Vec3(plane) * halfEdges);
-        return glm::dot(plane, Vec4(center, 1.f)) + reach.x + reach.y + reach.z >= 0.f;
-    });
+    return IsInside(planes, center, halfEdges, Vec3(0.f));
+}
+
+bool View::SeesShadowOf(Vec3 center, const glm::mat3& halfEdges, Vec3 towardsSun) const {
+    const float top = center.y + glm::dot(glm::abs(glm::transpose(halfEdges)[1]), Vec3(1.f));
+    const float fall = std::max(top - LowestReceiver, 0.f) / std::max(towardsSun.y, 1e-3f);
+    const Vec3 halfSweep = towardsSun * (-fall / 2.f);
+    return IsInside(planes, center + halfSweep, halfEdges, halfSweep);
 }
 
 }  // namespace Engine

@@ -70,6 +70,17 @@ TEST_F(DrawingTest, ThePictureShowsLitModelsAndFromMediumQualityUpTheirShadows) 
     }
 }
 
+TEST_F(DrawingTest, ABlockOutOfSightStillShadowsTheFloorInSight) {
+    // High above the floor, towards the sun, and out of the camera's sight.
+    SceneObject& block = *Scene::FindByName("Block");
+    block.SetPosition({0, 15, -15});
+    const Vec2 seen = Camera::Main()->WorldToScreenPoint(block.Position());
+    ASSERT_LT(seen.y, -20.f);
+    Draw();
+    EXPECT_THAT(At({0, 0, 0}), IsRgb(0.5, 0.5, 0.5));
+    EXPECT_THAT(At({0, 0, -3}), IsRgb(1, 1, 1));
+}
+
 TEST_F(DrawingTest, ARendererTakesAColourAMaterialAndMayBeHidden) {
     auto& block = Scene::FindByName("Block")->Get<MeshRenderer>();
     block.SetColor(Color::FromHex(0x00ffff));
