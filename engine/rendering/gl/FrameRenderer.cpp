@@ -60,17 +60,29 @@ void FrameRenderer::DrawScene(const Camera& camera) {
     if (quality.shadowMapSize > 0) {
         sunView = View::OfSun(view, light.TowardsSun(), light.shadowDistance, quality.shadowMapSize);
     }
+    const AntialiasingMode antialiasing = camera.Antialiasing();
+    const Color background = light.background.WithAlpha(1.f);
+    if (!_usedModes.test(std::size_t(antialiasing))) {
+        // The driver readies each kind of copy on its first use, which costs a software one a good part of a frame.
+        // An empty picture goes first, while the models that are still being made on other threads catch up.
+        _usedModes.set(std::size_t(antialiasing));
+        _list.Begin(view, light, sunView);
+        _list.End();
+        DrawIntoTarget(antialiasing, quality, background);
+    }
     _list.Begin(view, light, sunView);
     for (const Renderer* renderer : Renderer::All()) renderer->Draw(_list);
     _list.End();
+    DrawIntoTarget(antialiasing, quality, background);
+}
 
-    const Color background = light.background.WithAlpha(1.f);
-    if (camera.Antialiasing() == AntialiasingMode::None) {
+void FrameRenderer::DrawIntoTarget(AntialiasingMode antialiasing, const Quality::Settings& quality, Color background) {
+    if (antialiasing == AntialiasingMode::None) {
         _rawScene.reset();
         // The window has a depth buffer of its own.
         return _scenePass.Draw(_list, quality, background, _frame ? _frame->WithDepth() : _target);
     }
-    const bool multisampled = camera.Antialiasing() == AntialiasingMode::Multisample;
+    const bool multisampled = antialiasing == AntialiasingMode::Multisample;
     RenderTarget& rawScene = RenderTarget::Fit(_rawScene, _target.size, multisampled, _target.format);
     _scenePass.Draw(_list, quality, background, rawScene.WithDepth());
     if (multisampled) return rawScene.CopyTo(_target);

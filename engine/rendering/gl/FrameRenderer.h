@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bitset>
+
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/gl/EdgeFilter.h"
 #include "engine/rendering/gl/OverlayPass.h"
@@ -8,7 +10,8 @@
 
 namespace Engine {
 class Camera;
-}
+enum class AntialiasingMode;
+}  // namespace Engine
 
 namespace Engine::Gl {
 
@@ -32,6 +35,8 @@ private:
     void Run(Phase phase) override;
     void BeginFrame();
     void DrawScene(const Camera& camera);
+    /// Draws the list onto this frame's target, antialiased.
+    void DrawIntoTarget(AntialiasingMode antialiasing, const Quality::Settings& quality, Color background);
     void EndFrame();
 
     Window _window;
@@ -40,6 +45,7 @@ private:
     bool _isDrawing = false;
     Receivers _requests;
     Receivers _receivers;
+    std::bitset<3> _usedModes;
 
     DrawList _list;
     ScenePass _scenePass;
