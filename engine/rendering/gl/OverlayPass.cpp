@@ -22,10 +22,7 @@ in vec2 uv;
 in vec4 tint;
 out vec4 color;
 void main() {
-    color = tint;
-#ifdef TEXTURED
-    color *= texture(picture, uv);
-#endif
+    color = tint * texture(picture, uv);
 })";
 
 void SetClip(const std::optional<OverlayClip>& clip, Vec2 screen) {
@@ -38,14 +35,18 @@ void SetClip(const std::optional<OverlayClip>& clip, Vec2 screen) {
 
 }  // namespace
 
-OverlayPass::Shader::Shader(bool isTextured)
-    : program(VertexShader, FragmentShader, isTextured ? "#define TEXTURED" : ""),
-      screenSize(program.Uniform("screenSize")) {}
+OverlayPass::Shader::Shader() : program(VertexShader, FragmentShader), screenSize(program.Uniform("screenSize")) {}
 
 OverlayPass::OverlayPass()
     : _stream(sizeof(OverlayVertex), {{2, GL_FLOAT, offsetof(OverlayVertex, position)},
                                       {2, GL_FLOAT, offsetof(OverlayVertex, uv)},
-                                      {4, GL_UNSIGNED_BYTE, offsetof(OverlayVertex, color)}}) {}
+                                      {4, GL_UNSIGNED_BYTE, offsetof(OverlayVertex, color)}}) {
+    // Plain colours are drawn by the same program as pictures, through a white picture: a software driver readies
+    // each program on its first use, at a cost of several milliseconds.
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    BindSmooth(_white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+}
 
 void OverlayPass::Draw(const Overlay& overlay, const Surface& target) {
     std::erase_if(_copies, [](const auto& entry) { return !entry.second.original.IsAlive(); });
@@ -56,11 +57,14 @@ void OverlayPass::Draw(const Overlay& overlay, const Surface& target) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Overlay::Batch& batch : overlay.Batches()) {
         if (batch.isTextured && !batch.texture) continue;
-        if (batch.isTextured) Bind(*batch.texture);
-        std::optional<Shader>& shader = _shaders[batch.isTextured];
-        if (!shader) shader.emplace(batch.isTextured);
-        shader->program.Use();
-        glUniform2f(shader->screenSize, screen.x, screen.y);
+        if (batch.isTextured) {
+            Bind(*batch.texture);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, _white);
+        }
+        if (!_shader) _shader.emplace();
+        _shader->program.Use();
+        glUniform2f(_shader->screenSize, screen.x, screen.y);
         SetClip(batch.clip, screen);
         Stream::Draw(batch.firstIndex, batch.indexCount);
     }

@@ -16,7 +16,7 @@ public:
 
 private:
     struct Shader {
-        explicit Shader(bool isTextured);
+        Shader();
 
         Program program;
         GLint screenSize;
@@ -30,8 +30,9 @@ private:
     void Bind(const Texture& texture);
 
     Stream _stream;
-    std::array<std::optional<Shader>, 2> _shaders;
+    std::optional<Shader> _shader;
     std::unordered_map<const Texture*, Copy> _copies;
+    TextureName _white;
 };
 
 }  // namespace Engine::Gl
