@@ -38,10 +38,14 @@ void FrameRenderer::Run(Phase phase) {
         } else {
             _target = RenderTarget::Fit(_frame, Screen::Size(), false).AsSurface();
         }
-        if (const Camera* camera = Camera::Main()) return DrawScene(*camera);
-        _target.Bind();
-        glClearColor(0.f, 0.f, 0.f, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (const Camera* camera = Camera::Main()) {
+            DrawScene(*camera);
+        } else {
+            _target.Bind();
+            glClearColor(0.f, 0.f, 0.f, 1.f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        _overlayPass.Prepare(_target);
     }
     if (phase == Phase::AfterFrame) EndFrame();
 }

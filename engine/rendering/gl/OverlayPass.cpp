@@ -48,13 +48,24 @@ OverlayPass::OverlayPass()
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
 }
 
+void OverlayPass::Prepare(const Surface& target) {
+    if (_shader) return;
+    // The driver readies the program for a target on its first draw. A triangle of no size drawn early, while the
+    // frame's icons are still being painted on other threads, spares the overlay that wait.
+    const std::array<OverlayVertex, 3> nothing{};
+    const std::array<std::uint32_t, 3> indices{0, 1, 2};
+    BeginDrawing(target);
+    _stream.Upload(std::as_bytes(std::span(nothing)), indices);
+    glBindTexture(GL_TEXTURE_2D, _white);
+    Stream::Draw(0, indices.size());
+    glDisable(GL_BLEND);
+}
+
 void OverlayPass::Draw(const Overlay& overlay, const Surface& target) {
     std::erase_if(_copies, [](const auto& entry) { return !entry.second.original.IsAlive(); });
-    target.Bind();
+    BeginDrawing(target);
     const Vec2 screen = target.size;
     _stream.Upload(std::as_bytes(std::span(overlay.Vertices())), overlay.Indices());
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Overlay::Batch& batch : overlay.Batches()) {
         if (batch.isTextured && !batch.texture) continue;
         if (batch.isTextured) {
@@ -62,14 +73,20 @@ void OverlayPass::Draw(const Overlay& overlay, const Surface& target) {
         } else {
             glBindTexture(GL_TEXTURE_2D, _white);
         }
-        if (!_shader) _shader.emplace();
-        _shader->program.Use();
-        glUniform2f(_shader->screenSize, screen.x, screen.y);
         SetClip(batch.clip, screen);
         Stream::Draw(batch.firstIndex, batch.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+}
+
+void OverlayPass::BeginDrawing(const Surface& target) {
+    target.Bind();
+    if (!_shader) _shader.emplace();
+    _shader->program.Use();
+    glUniform2f(_shader->screenSize, float(target.size.x), float(target.size.y));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void OverlayPass::Bind(const Texture& texture) {

@@ -12,6 +12,8 @@ class OverlayPass {
 public:
     OverlayPass();
 
+    /// Readies the driver for drawing onto the target, if nothing has been drawn yet.
+    void Prepare(const Surface& target);
     void Draw(const Overlay& overlay, const Surface& target);
 
 private:
@@ -27,6 +29,8 @@ private:
         glm::ivec2 size{0};
     };
 
+    /// Binds the target and the program, and turns blending on.
+    void BeginDrawing(const Surface& target);
     void Bind(const Texture& texture);
 
     Stream _stream;

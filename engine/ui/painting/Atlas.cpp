@@ -1,5 +1,6 @@
 #include "engine/ui/painting/Atlas.h"
 
+#include "engine/core/EngineLog.h"
 #include "engine/window/Screen.h"
 
 namespace Engine {
@@ -11,24 +12,9 @@ constexpr glm::ivec2 PageSize(1024, 256);
 constexpr float MostScreenfuls = 6.f;
 constexpr float LeastPixelLimit = 4e6f;
 
-}  // namespace
-
-void Atlas::Run(Phase phase) {
-    if (phase != Phase::Input) return;
-    float pixels = 0.f;
-    for (const Book* book : {&_colored, &_white}) {
-        for (const Page& page : book->pages) pixels += float(page.texture->Width() * page.texture->Height());
-    }
-    if (pixels <= std::max(Screen::Size().x * Screen::Size().y * MostScreenfuls, LeastPixelLimit)) return;
-    _images.clear();
-    _colored = {};
-    _white = {};
-}
-
-AtlasImage Atlas::Add(const Pixels& pixels) {
-    if (pixels.rgba.empty()) return {};
-
-    // A transparent rim in the edge's own colours keeps neighbours and dark fringes out of a filtered picture.
+/// A copy with a transparent rim in the edge's own colours, which keeps neighbours and dark fringes out of a filtered
+/// picture.
+Pixels WithRim(const Pixels& pixels) {
     Pixels padded(pixels.size + 2);
     for (int y = 0; y < padded.size.y; ++y) {
         for (int x = 0; x < padded.size.x; ++x) {
@@ -39,24 +25,82 @@ AtlasImage Atlas::Add(const Pixels& pixels) {
             if (own != nearest) pixel.a = 0;
         }
     }
+    return padded;
+}
 
+void WriteColours(Texture& page, glm::ivec2 corner, const Pixels& padded) {
+    page.Write(corner.x - 1, corner.y - 1, padded.size.x, padded.size.y,
+               {&padded.rgba.front().r, padded.rgba.size() * sizeof(glm::u8vec4)});
+}
+
+AtlasImage ImageAt(const Texture& page, glm::ivec2 corner, glm::ivec2 size, glm::ivec2 origin) {
+    const Vec2 pageSize(page.Width(), page.Height());
+    return {&page, size, origin, Vec2(corner) / pageSize, Vec2(corner + size) / pageSize};
+}
+
+}  // namespace
+
+void Atlas::Run(Phase phase) {
+    // The overlay is drawn after the frame's drawing phase.
+    if (phase == Phase::Draw) Finish();
+    if (phase != Phase::Input) return;
+    Finish();
+    float pixels = 0.f;
+    for (const Book* book : {&_colored, &_white}) {
+        for (const Page& page : book->pages) pixels += float(page.texture->Width() * page.texture->Height());
+    }
+    if (pixels <= std::max(Screen::Size().x * Screen::Size().y * MostScreenfuls, LeastPixelLimit)) return;
+    _images.clear();
+    _colored = {};
+    _white = {};
+}
+
+const AtlasImage& Atlas::GetLater(const Key& key, glm::ivec2 size, std::function<Pixels()> make) {
+    if (const auto found = _images.find(key); found != _images.end()) return found->second;
+    const auto [page, corner] = Place(_colored, size, PixelFormat::Rgba);
+    // One at a time, as each takes threads of its own, and the frame goes on meanwhile.
+    std::shared_future<Pixels> before = _pending.empty() ? std::shared_future<Pixels>() : _pending.back().pixels;
+    _pending.push_back({page, corner, size, std::async(std::launch::async, [before, make = std::move(make)] {
+                            if (before.valid()) before.wait();
+                            return make();
+                        })});
+    return _images[key] = ImageAt(*page, corner, size, {});
+}
+
+void Atlas::Finish() {
+    for (Pending& pending : std::exchange(_pending, {})) {
+        EngineLog::Guard("Atlas", [&] {
+            const Pixels& pixels = pending.pixels.get();
+            if (pixels.size != pending.size) throw std::logic_error("A picture came out another size than it said.");
+            WriteColours(*pending.page, pending.corner, WithRim(pixels));
+        });
+    }
+}
+
+AtlasImage Atlas::Add(const Pixels& pixels) {
+    if (pixels.rgba.empty()) return {};
+
+    const Pixels padded = WithRim(pixels);
     const bool isWhite =
         std::ranges::all_of(pixels.rgba, [](glm::u8vec4 pixel) { return glm::u8vec3(pixel) == glm::u8vec3(255); });
-    Shelf& shelf = isWhite ? ShelfFor(_white, padded.size, PixelFormat::Alpha)
-                           : ShelfFor(_colored, padded.size, PixelFormat::Rgba);
-    const glm::ivec2 corner = shelf.free;
-    shelf.free.x += padded.size.x;
+    const auto [page, corner] =
+        isWhite ? Place(_white, pixels.size, PixelFormat::Alpha) : Place(_colored, pixels.size, PixelFormat::Rgba);
     if (isWhite) {
         std::vector<std::uint8_t> alpha;
         alpha.reserve(padded.rgba.size());
         for (const glm::u8vec4& pixel : padded.rgba) alpha.push_back(pixel.a);
-        shelf.page->Write(corner.x, corner.y, padded.size.x, padded.size.y, alpha);
+        page->Write(corner.x - 1, corner.y - 1, padded.size.x, padded.size.y, alpha);
     } else {
-        shelf.page->Write(corner.x, corner.y, padded.size.x, padded.size.y,
-                          {&padded.rgba.front().r, padded.rgba.size() * sizeof(glm::u8vec4)});
+        WriteColours(*page, corner, padded);
     }
-    const Vec2 page(shelf.page->Width(), shelf.page->Height());
-    return {shelf.page, pixels.size, pixels.origin, Vec2(corner + 1) / page, Vec2(corner + 1 + pixels.size) / page};
+    return ImageAt(*page, corner, pixels.size, pixels.origin);
+}
+
+std::pair<Texture*, glm::ivec2> Atlas::Place(Book& book, glm::ivec2 size, PixelFormat format) {
+    Shelf& shelf = ShelfFor(book, size + 2, format);
+    const glm::ivec2 rim = shelf.free;
+    shelf.free.x += size.x + 2;
+    return {shelf.page, rim + 1};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(Book& book, glm::ivec2 size, PixelFormat format) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <map>
 
 #include "engine/rendering/Texture.h"
@@ -48,6 +50,13 @@ public:
         return found != _images.end() ? found->second : _images[key] = Add(make());
     }
 
+    /// As `Get`, for a coloured picture of a known size that takes long to make. It is made on another thread while
+    /// the frame goes on, and is in place before the frame's overlay is drawn; a picture of another size is a fault.
+    const AtlasImage& GetLater(const Key& key, glm::ivec2 size, std::function<Pixels()> make);
+
+    /// Puts in place whatever is still being made. The atlas does so itself before each frame's overlay is drawn.
+    void Finish();
+
 private:
     struct Shelf {
         Texture* page;
@@ -64,13 +73,24 @@ private:
         std::vector<Shelf> shelves;
     };
 
+    /// A picture being made, and where it goes.
+    struct Pending {
+        Texture* page;
+        glm::ivec2 corner;
+        glm::ivec2 size;
+        std::shared_future<Pixels> pixels;
+    };
+
     void Run(Phase phase) override;
     AtlasImage Add(const Pixels& pixels);
+    /// Room for a picture of the given size and its rim; the picture's own corner is one pixel in.
+    static std::pair<Texture*, glm::ivec2> Place(Book& book, glm::ivec2 size, PixelFormat format);
     static Shelf& ShelfFor(Book& book, glm::ivec2 size, PixelFormat format);
 
     std::map<Key, AtlasImage> _images;
     Book _colored;
     Book _white;
+    std::vector<Pending> _pending;
 };
 
 }  // namespace Engine

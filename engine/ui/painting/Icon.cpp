@@ -81,16 +81,22 @@ void Icon::Draw(Painter& painter, const Box& box, Color color) const {
     const float longSide = std::max(_size.x, _size.y);
     const float wanted = Fitted(_size, box.Size()).x / _size.x * longSide * painter.PixelsPerUnit();
     const int pixels = ToInt(std::clamp(wanted + 0.5f, 1.f, _mostPixels));
+    // Painted on other threads while the frame goes on, since a large icon takes a good part of a frame.
+    const float scale = float(pixels) / longSide;
     const AtlasImage& image =
-        ModuleOf<Atlas>().Get({this, pixels}, [&] { return Rasterize(float(pixels) / longSide); });
+        ModuleOf<Atlas>().GetLater({this, pixels}, SizeAt(scale), [this, scale] { return Rasterize(scale); });
 
     const Vec2 size = Vec2(image.size) / painter.PixelsPerUnit() * std::max(wanted / _mostPixels, 1.f);
     const Vec2 corner = painter.Snap(box.Center() - size * 0.5f);
     painter.Picture(image, {corner, corner + size}, color, color);
 }
 
+glm::ivec2 Icon::SizeAt(float scale) const {
+    return glm::max(glm::ivec2(_size * scale + 0.5f), 1);
+}
+
 Pixels Icon::Rasterize(float scale) const {
-    Pixels result(glm::max(glm::ivec2(_size * scale + 0.5f), 1));
+    Pixels result(SizeAt(scale));
     const glm::ivec2 size = result.size;
     std::vector<Vec4> painted(std::size_t(size.x * size.y));
     const auto paintRows = [&](int first, int end) {

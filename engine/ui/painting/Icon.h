@@ -15,6 +15,7 @@ public:
     void Draw(Painter& painter, const Box& box, Color color) const override;
     /// `scale` is the number of pixels to one of the icon's units.
     Pixels Rasterize(float scale) const;
+    glm::ivec2 SizeAt(float scale) const;
 
 private:
     void OnLoad() override;

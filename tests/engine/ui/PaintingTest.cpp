@@ -80,6 +80,38 @@ TEST_F(UiTest, ALargeIconIsPaintedInBandsWithoutSeams) {
     EXPECT_LT(blueOfRows.back() + 50, blueOfRows.front());
 }
 
+TEST_F(UiTest, PicturesMadeOnOtherThreadsArePlacedByTheEndOfTheFrameAndAFaultyOneSparesTheRest) {
+    const auto filled = [](glm::u8vec4 colour) {
+        return [colour] {
+            Pixels pixels({3, 2});
+            std::ranges::fill(pixels.rgba, colour);
+            return pixels;
+        };
+    };
+    auto& atlas = ModuleOf<Atlas>();
+    const AtlasImage red = atlas.GetLater({nullptr, 1}, {3, 2}, filled({255, 0, 0, 255}));
+    const AtlasImage wrongSize = atlas.GetLater({nullptr, 2}, {5, 5}, filled({0, 255, 0, 255}));
+    const AtlasImage failing = atlas.GetLater({nullptr, 3}, {3, 2}, []() -> Pixels { throw std::runtime_error("no"); });
+    const AtlasImage blue = atlas.GetLater({nullptr, 4}, {3, 2}, filled({0, 0, 255, 255}));
+    bool isMadeAgain = false;
+    atlas.GetLater({nullptr, 1}, {3, 2}, [&] {
+        isMadeAgain = true;
+        return Pixels({3, 2});
+    });
+    RunFrames();
+
+    const auto colourAt = [](const AtlasImage& image, glm::ivec2 pixel) {
+        const glm::ivec2 corner = glm::round(image.uvTopLeft * Vec2(image.texture->Width(), image.texture->Height()));
+        return image.texture->PixelAt(corner.x + pixel.x, corner.y + pixel.y);
+    };
+    EXPECT_EQ(colourAt(red, {2, 1}), Color(1.f, 0.f, 0.f, 1.f));
+    EXPECT_EQ(colourAt(blue, {0, 0}), Color(0.f, 0.f, 1.f, 1.f));
+    EXPECT_EQ(colourAt(wrongSize, {0, 0}).a, 0.f);
+    EXPECT_EQ(colourAt(failing, {0, 0}).a, 0.f);
+    EXPECT_FALSE(isMadeAgain);
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
 TEST_F(UiTest, FaultyShapesAndAnchorsAreRefusedWithTheirLine) {
     AddContent(R"(
         Icon TooFewNumbers: {shapes: [{circle: [50, 50]}]}
