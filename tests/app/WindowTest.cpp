@@ -8,6 +8,7 @@
 #include "game/joystick/VirtualInvisibleJoystick.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Yard.h"
 
 namespace Tarnwick {
 namespace {
@@ -79,15 +80,7 @@ protected:
     };
 
     WindowPictureTest() : VirtualDisplay(400, 400) {
-        AddContent(R"(
-            Model Floor: {parts: [{ground: 10}]}
-            Model Block: {parts: [{box: [2, 0.2, 2], color: "#ffff00"}]}
-            Scene Yard:
-              Camera: {position: [0, 20, 0], rotation: [90, 0, 0], Camera: {}}
-              Light: {Lighting: {sunAngles: [45, 0], sun: "#b4b4b4", sky: "#808080", background: "#0000ff"}}
-              Floor: {MeshRenderer: {model: Floor}}
-              Block: {position: [0, 3, 0], MeshRenderer: {model: Block}}
-        )");
+        AddContent(YardScene);
         ModuleOf<StripPainter>();
         Graphics::Open({.mode = GraphicsMode::Window, .size = {120, 160}});
         runtime->Start("Yard");

@@ -7,6 +7,7 @@
 #include "engine/rendering/Quality.h"
 #include "engine/rendering/TrailRenderer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Yard.h"
 
 namespace Engine {
 namespace {
@@ -28,18 +29,12 @@ MATCHER_P3(IsRgb, red, green, blue, "") {
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest() {
+        AddContent(YardScene);
         AddContent(R"(
-            Model Floor: {parts: [{ground: 10}]}
-            Model Block: {parts: [{box: [2, 0.2, 2], color: "#ffff00"}]}
             Material Glass: {color: "#ff000080", unlit: true}
             ParticleEffect Dot: {burst: 1, size: 2, colors: ["#00ff00"]}
             Template Dot: {position: [-3, 1, 0], ParticleSystem: {effect: Dot}}
             Template Comet: {position: [3, 1, -3], TrailRenderer: {time: 1, width: 1, color: "#ff00ff"}}
-            Scene Yard:
-              Camera: {position: [0, 20, 0], rotation: [90, 0, 0], Camera: {}}
-              Light: {Lighting: {sunAngles: [45, 0], sun: "#b4b4b4", sky: "#808080", background: "#0000ff"}}
-              Floor: {MeshRenderer: {model: Floor}}
-              Block: {position: [0, 3, 0], MeshRenderer: {model: Block}}
         )");
         Graphics::Open({.mode = GraphicsMode::Offscreen, .size = {120, 160}, .drawsEveryFrame = false});
         runtime->Start("Yard");
