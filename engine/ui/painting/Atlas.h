@@ -54,9 +54,6 @@ public:
     /// the frame goes on, and is in place before the frame's overlay is drawn; a picture of another size is a fault.
     const AtlasImage& GetLater(const Key& key, glm::ivec2 size, std::function<Pixels()> make);
 
-    /// Puts in place whatever is still being made. The atlas does so itself before each frame's overlay is drawn.
-    void Finish();
-
 private:
     struct Shelf {
         Texture* page;
@@ -82,6 +79,8 @@ private:
     };
 
     void Run(Phase phase) override;
+    /// Puts in place whatever is still being made.
+    void Finish();
     AtlasImage Add(const Pixels& pixels);
     /// Room for a picture of the given size and its rim; the picture's own corner is one pixel in.
     static std::pair<Texture*, glm::ivec2> Place(Book& book, glm::ivec2 size, PixelFormat format);
