@@ -1,5 +1,7 @@
 #include "engine/rendering/DrawList.h"
 
+#include "engine/core/Parallel.h"
+
 namespace Engine {
 namespace {
 
@@ -14,13 +16,49 @@ Color32 Premultiplied(Vec3 color, float alpha) {
     return result;
 }
 
+/// Opaque meshes are made this many at a time, on this many threads besides the caller at most.
+constexpr std::size_t PlacedPerJob = 32;
+constexpr int MostHelpers = 3;
+
+std::uint32_t FanIndexCount(std::uint32_t cornerCount) {
+    return cornerCount > 2 ? 3 * (cornerCount - 2) : 0;
+}
+
 template <class IndexOf>
-void AddFan(std::vector<std::uint32_t>& indices, std::uint32_t cornerCount, IndexOf indexOf) {
+std::uint32_t* WriteFan(std::uint32_t* indices, std::uint32_t cornerCount, IndexOf indexOf) {
     for (std::uint32_t corner = 2; corner < cornerCount; ++corner) {
-        indices.push_back(indexOf(0));
-        indices.push_back(indexOf(corner - 1));
-        indices.push_back(indexOf(corner));
+        *indices++ = indexOf(0);
+        *indices++ = indexOf(corner - 1);
+        *indices++ = indexOf(corner);
     }
+    return indices;
+}
+
+void PlacePoints(const Mesh& mesh, const Mat4& placement, std::vector<Vec3>& points) {
+    const glm::mat3 axes(placement);
+    points.resize(mesh.points.size());
+    std::ranges::transform(mesh.points, points.begin(), [&](Vec3 point) { return axes * point + Vec3(placement[3]); });
+}
+
+/// In the mesh's own space.
+Vec3 Local(const Mat4& placement, Vec3 direction) {
+    return glm::inverse(glm::mat3(placement)) * direction;
+}
+
+// The same tests decide what is counted and what is written.
+bool FaceIsSeen(const Mesh::Face& face, Vec3 eye) {
+    return !(glm::dot(face.normal, eye) <= face.offset);
+}
+
+// Only faces that are turned away from the sun cast, so a sunlit face can never shade itself.
+bool FaceCasts(const Mesh::Face& face, Vec3 towardsSun) {
+    return !(glm::dot(face.normal, towardsSun) >= 0.f);
+}
+
+template <class Vertex>
+void Grow(Triangles<Vertex>& triangles, std::uint32_t vertexCount, std::uint32_t indexCount) {
+    triangles.vertices.resize(triangles.vertices.size() + vertexCount);
+    triangles.indices.resize(triangles.indices.size() + indexCount);
 }
 
 }  // namespace
@@ -35,6 +73,7 @@ void DrawList::Begin(const View& view, const Light& light, std::optional<View> s
     _casters.Clear();
     _opaqueGroups.clear();
     _blendedGroups.clear();
+    _placed.clear();
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const Mat4& placement, const Look& look) {
@@ -49,29 +88,50 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& placement, const Look& look
     const bool casts = _sunView && look.castsShadow && alpha >= 1.f && _sunView->Sees(center, halfEdges) &&
                        _view.SeesShadowOf(center, halfEdges, _towardsSun);
     if (!isSeen && !casts) return;
-
-    _placedPoints.resize(mesh.points.size());
-    std::ranges::transform(mesh.points, _placedPoints.begin(),
-                           [&](Vec3 point) { return axes * point + Vec3(placement[3]); });
-    if (casts) AddCaster(mesh, placement);
-    if (!isSeen) return;
-    if (alpha < 1.f) {
-        BeginBlended(center);
-        AddFaces(mesh, placement, look, _blended);
-    } else {
-        // Seen from above, what is high hides what is low; drawn first, it spares the ground under it its shading.
-        _opaqueGroups.push_back({-center.y, _opaque.indices.size()});
-        AddFaces(mesh, placement, look, _opaque);
+    if (alpha >= 1.f) {
+        _placed.push_back({&mesh, placement, look, center.y, isSeen, casts, {}, {}});
+        return;
     }
+    PlacePoints(mesh, placement, _placedPoints);
+    BeginBlended(center);
+    Span span = CountFaces(mesh, placement);
+    span.firstVertex = std::uint32_t(_blended.vertices.size());
+    span.firstIndex = std::uint32_t(_blended.indices.size());
+    Grow(_blended, span.vertexCount, span.indexCount);
+    WriteFaces(mesh, placement, look, _placedPoints, _blended, span);
 }
 
-void DrawList::AddFaces(const Mesh& mesh, const Mat4& placement, const Look& look, Triangles<SceneVertex>& target) {
+DrawList::Span DrawList::CountFaces(const Mesh& mesh, const Mat4& placement) const {
+    const Vec3 eye = Local(placement, _view.eye - Vec3(placement[3]));
+    Span span;
+    for (const Mesh::Face& face : mesh.faces) {
+        if (!FaceIsSeen(face, eye)) continue;
+        span.vertexCount += face.cornerCount;
+        span.indexCount += FanIndexCount(face.cornerCount);
+    }
+    return span;
+}
+
+DrawList::Span DrawList::CountCaster(const Mesh& mesh, Vec3 towardsSun) {
+    Span span;
+    for (const Mesh::Face& face : mesh.casters) {
+        if (FaceCasts(face, towardsSun)) span.indexCount += FanIndexCount(face.cornerCount);
+    }
+    if (span.indexCount > 0) span.vertexCount = std::uint32_t(mesh.points.size());
+    return span;
+}
+
+void DrawList::WriteFaces(const Mesh& mesh, const Mat4& placement, const Look& look, std::span<const Vec3> points,
+                          Triangles<SceneVertex>& target, Span span) const {
     const glm::mat3 toLocal = glm::inverse(glm::mat3(placement));
-    const Vec3 eye = toLocal * (_view.eye - Vec3(placement[3]));
+    const Vec3 eye = Local(placement, _view.eye - Vec3(placement[3]));
     const float alpha = std::min(look.tint.a * mesh.opacity, 1.f);
 
+    SceneVertex* written = target.vertices.data() + span.firstVertex;
+    std::uint32_t* indices = target.indices.data() + span.firstIndex;
+    std::uint32_t base = span.firstVertex;
     for (const Mesh::Face& face : mesh.faces) {
-        if (glm::dot(face.normal, eye) <= face.offset) continue;
+        if (!FaceIsSeen(face, eye)) continue;
         const Vec3 normal = glm::normalize(face.normal * toLocal);
         const float glow = look.unlit ? 1.f : face.glow;
         const Vec3 tint = face.tinted ? Rgb(look.tint) : Vec3(1.f);
@@ -80,7 +140,6 @@ void DrawList::AddFaces(const Mesh& mesh, const Mat4& placement, const Look& loo
         const Vec3 inShade = Lerp(ambient, Vec3(1.f), glow) * tint;
         const Vec3 inSun = Lerp(ambient + sunlight, Vec3(1.f), glow) * tint;
 
-        const auto base = std::uint32_t(target.vertices.size());
         const Mesh::Corner* corners = &mesh.corners[face.firstCorner];
         SceneVertex vertex;
         for (std::uint32_t i = 0; i < face.cornerCount; ++i) {
@@ -88,25 +147,69 @@ void DrawList::AddFaces(const Mesh& mesh, const Mat4& placement, const Look& loo
                 vertex.inSun = Premultiplied(corners[i].color * inSun + look.emission, alpha);
                 vertex.inShade = Premultiplied(corners[i].color * inShade + look.emission, alpha);
             }
-            vertex.position = _placedPoints[corners[i].point];
-            target.vertices.push_back(vertex);
+            vertex.position = points[corners[i].point];
+            *written++ = vertex;
         }
-        AddFan(target.indices, face.cornerCount, [base](std::uint32_t corner) { return base + corner; });
+        indices = WriteFan(indices, face.cornerCount, [base](std::uint32_t corner) { return base + corner; });
+        base += face.cornerCount;
     }
 }
 
-void DrawList::AddCaster(const Mesh& mesh, const Mat4& placement) {
-    // Only faces that are turned away from the sun cast, so a sunlit face can never shade itself.
-    const Vec3 towardsSun = glm::inverse(glm::mat3(placement)) * _towardsSun;
-    const auto base = std::uint32_t(_casters.vertices.size());
-    const std::size_t indexCount = _casters.indices.size();
+void DrawList::WriteCaster(const Mesh& mesh, Vec3 towardsSun, std::span<const Vec3> points, Span span) {
+    if (span.indexCount == 0) return;
+    std::ranges::copy(points, _casters.vertices.begin() + span.firstVertex);
+    std::uint32_t* indices = _casters.indices.data() + span.firstIndex;
+    const std::uint32_t base = span.firstVertex;
     for (const Mesh::Face& face : mesh.casters) {
-        if (glm::dot(face.normal, towardsSun) >= 0.f) continue;
-        AddFan(_casters.indices, face.cornerCount,
-               [&](std::uint32_t corner) { return base + mesh.corners[face.firstCorner + corner].point; });
+        if (!FaceCasts(face, towardsSun)) continue;
+        indices = WriteFan(indices, face.cornerCount,
+                           [&](std::uint32_t corner) { return base + mesh.corners[face.firstCorner + corner].point; });
     }
-    if (_casters.indices.size() == indexCount) return;
-    _casters.vertices.insert(_casters.vertices.end(), _placedPoints.begin(), _placedPoints.end());
+}
+
+void DrawList::MakePlaced() {
+    // Counting first gives each mesh its place in the lists, so that they are filled in their order without a lock.
+    const std::size_t jobs = (_placed.size() + PlacedPerJob - 1) / PlacedPerJob;
+    const auto forEachPlaced = [&](const auto& make) {
+        ForEachInParallel(jobs, MostHelpers, [&](std::size_t job) {
+            const std::size_t first = job * PlacedPerJob;
+            make(std::span(_placed).subspan(first, std::min(PlacedPerJob, _placed.size() - first)));
+        });
+    };
+    forEachPlaced([this](std::span<Placed> some) {
+        for (Placed& placed : some) {
+            if (placed.isSeen) placed.faces = CountFaces(*placed.mesh, placed.placement);
+            if (placed.casts) placed.caster = CountCaster(*placed.mesh, Local(placed.placement, _towardsSun));
+        }
+    });
+
+    Span faces{.firstVertex = std::uint32_t(_opaque.vertices.size()),
+               .firstIndex = std::uint32_t(_opaque.indices.size())};
+    Span casters{.firstVertex = std::uint32_t(_casters.vertices.size()),
+                 .firstIndex = std::uint32_t(_casters.indices.size())};
+    const auto advance = [](Span& total, Span& span) {
+        span.firstVertex = total.firstVertex + total.vertexCount;
+        span.firstIndex = total.firstIndex + total.indexCount;
+        total.vertexCount += span.vertexCount;
+        total.indexCount += span.indexCount;
+    };
+    for (Placed& placed : _placed) {
+        advance(faces, placed.faces);
+        advance(casters, placed.caster);
+        // Seen from above, what is high hides what is low; drawn first, it spares the ground under it its shading.
+        if (placed.isSeen) _opaqueGroups.push_back({-placed.height, placed.faces.firstIndex});
+    }
+    Grow(_opaque, faces.vertexCount, faces.indexCount);
+    Grow(_casters, casters.vertexCount, casters.indexCount);
+
+    forEachPlaced([this](std::span<Placed> some) {
+        std::vector<Vec3> points;
+        for (const Placed& placed : some) {
+            PlacePoints(*placed.mesh, placed.placement, points);
+            if (placed.isSeen) WriteFaces(*placed.mesh, placed.placement, placed.look, points, _opaque, placed.faces);
+            WriteCaster(*placed.mesh, Local(placed.placement, _towardsSun), points, placed.caster);
+        }
+    });
 }
 
 void DrawList::BeginBlended(Vec3 center) {
@@ -125,6 +228,7 @@ void DrawList::AddBlendedTriangle(std::uint32_t a, std::uint32_t b, std::uint32_
 }
 
 void DrawList::End() {
+    MakePlaced();
     Sort(_opaqueGroups, _opaque.indices);
     Sort(_blendedGroups, _blended.indices);
 }

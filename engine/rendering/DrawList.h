@@ -41,6 +41,7 @@ class DrawList {
 public:
     /// Without a sun's view nothing casts a shadow.
     void Begin(const View& view, const Light& light, std::optional<View> sunView);
+    /// The mesh is read until `End`, where the faces of opaque ones are placed and lit on several threads.
     void AddMesh(const Mesh& mesh, const Mat4& placement, const Look& look);
 
     /// Starts a group of unlit, transparent triangles, which is sorted among the others by this point.
@@ -66,8 +67,34 @@ private:
         std::size_t end = 0;
     };
 
-    void AddFaces(const Mesh& mesh, const Mat4& placement, const Look& look, Triangles<SceneVertex>& target);
-    void AddCaster(const Mesh& mesh, const Mat4& placement);
+    /// How many vertices and indices some triangles take, and where in their lists they start.
+    struct Span {
+        std::uint32_t vertexCount = 0;
+        std::uint32_t indexCount = 0;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t firstIndex = 0;
+    };
+
+    /// An opaque mesh that is seen or casts a shadow into sight, whose triangles are made in `End`.
+    struct Placed {
+        const Mesh* mesh;
+        Mat4 placement;
+        Look look;
+        float height;
+        bool isSeen;
+        bool casts;
+        Span faces;
+        Span caster;
+    };
+
+    Span CountFaces(const Mesh& mesh, const Mat4& placement) const;
+    static Span CountCaster(const Mesh& mesh, Vec3 towardsSun);
+    /// Writes the faces' triangles where `span` says, from the mesh's points as placed.
+    void WriteFaces(const Mesh& mesh, const Mat4& placement, const Look& look, std::span<const Vec3> points,
+                    Triangles<SceneVertex>& target, Span span) const;
+    void WriteCaster(const Mesh& mesh, Vec3 towardsSun, std::span<const Vec3> points, Span span);
+    /// Makes the triangles of the placed meshes, several at a time.
+    void MakePlaced();
     void Sort(std::vector<Group>& groups, std::vector<std::uint32_t>& indices);
 
     View _view;
@@ -79,6 +106,7 @@ private:
     Triangles<Vec3> _casters;
     std::vector<Group> _opaqueGroups;
     std::vector<Group> _blendedGroups;
+    std::vector<Placed> _placed;
     std::vector<Vec3> _placedPoints;
     std::vector<std::uint32_t> _sortedIndices;
 };

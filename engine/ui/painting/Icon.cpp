@@ -1,8 +1,6 @@
 #include "engine/ui/painting/Icon.h"
 
-#include <atomic>
-#include <future>
-
+#include "engine/core/Parallel.h"
 #include "engine/ui/painting/Painter.h"
 
 namespace Engine {
@@ -116,21 +114,11 @@ Pixels Icon::Rasterize(float scale) const {
             easel.Paint(shape, 0.f, shape.fill, Shaded(shape.fill, shape.shade), shape.mode);
         }
     };
-    // A large icon, such as a screen's backdrop, would hold up the frame that first shows it. The caller takes bands
-    // too, so that it does not sit idle while a busy machine is slow to start the threads.
+    // A large icon, such as a screen's backdrop, would hold up the frame that first shows it.
     const int bands = std::clamp(size.x * size.y / PixelsPerBand, 1, size.y);
-    std::atomic<int> nextBand = 0;
-    const auto paintBands = [&] {
-        for (int band = nextBand++; band < bands; band = nextBand++) {
-            paintRows(size.y * band / bands, size.y * (band + 1) / bands);
-        }
-    };
-    std::vector<std::future<void>> helpers;
-    for (int i = std::min(bands - 1, MostHelpers); i > 0; --i) {
-        helpers.push_back(std::async(std::launch::async, paintBands));
-    }
-    paintBands();
-    for (std::future<void>& helper : helpers) helper.get();
+    ForEachInParallel(std::size_t(bands), MostHelpers, [&](std::size_t band) {
+        paintRows(size.y * int(band) / bands, size.y * (int(band) + 1) / bands);
+    });
 
     std::ranges::transform(painted, result.rgba.begin(), [](Vec4 pixel) {
         return glm::u8vec4(Vec4(Vec3(pixel) / std::max(pixel.a, 1e-4f), pixel.a) * 255.f + 0.5f);
