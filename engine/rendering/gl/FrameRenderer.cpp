@@ -89,7 +89,7 @@ void FrameRenderer::DrawIntoTarget(AntialiasingMode antialiasing, const Quality:
     const bool multisampled = antialiasing == AntialiasingMode::Multisample;
     RenderTarget& rawScene = RenderTarget::Fit(_rawScene, _target.size, multisampled, _target.format);
     _scenePass.Draw(_list, quality, background, rawScene.WithDepth());
-    if (multisampled) return rawScene.CopyTo(_target);
+    if (multisampled) return Resolve(rawScene, _target);
     if (!_edgeFilter) _edgeFilter.emplace();
     _edgeFilter->Apply(rawScene, _target);
 }
@@ -113,11 +113,17 @@ void FrameRenderer::EndFrame() {
     }
 }
 
+void FrameRenderer::Resolve(const RenderTarget& samples, const Surface& target) {
+    if (!samples.ColorTexture()) return samples.CopyTo(target);
+    if (!_sampleAverage) _sampleAverage.emplace();
+    _sampleAverage->Apply(samples, target);
+}
+
 std::shared_ptr<Texture> FrameRenderer::DrawPicture(const DrawList& list, glm::ivec2 size) {
     RenderTarget samples(size, true);
     const RenderTarget resolved(size, false);
     _scenePass.Draw(list, {}, {0.f, 0.f, 0.f, 0.f}, samples.WithDepth());
-    samples.CopyTo(resolved.AsSurface());
+    Resolve(samples, resolved.AsSurface());
     return resolved.AsSurface().Read();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/gl/EdgeFilter.h"
 #include "engine/rendering/gl/OverlayPass.h"
+#include "engine/rendering/gl/SampleAverage.h"
 #include "engine/rendering/gl/ScenePass.h"
 #include "engine/window/Window.h"
 
@@ -37,6 +38,7 @@ private:
     void DrawScene(const Camera& camera);
     /// Draws the list onto this frame's target, antialiased.
     void DrawIntoTarget(AntialiasingMode antialiasing, const Quality::Settings& quality, Color background);
+    void Resolve(const RenderTarget& samples, const Surface& target);
     void EndFrame();
 
     Window _window;
@@ -51,6 +53,7 @@ private:
     ScenePass _scenePass;
     OverlayPass _overlayPass;
     std::optional<EdgeFilter> _edgeFilter;
+    std::optional<SampleAverage> _sampleAverage;
     /// What this frame is drawn on: the window when it is on show, and otherwise the frame.
     Surface _target;
     GLenum _windowFormat = GL_RGBA8;

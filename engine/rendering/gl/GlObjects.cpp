@@ -3,8 +3,8 @@
 namespace Engine::Gl {
 namespace {
 
-void AttachShader(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
-    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, body);
+void AttachShader(GLuint program, GLenum stage, int version, std::string_view defines, std::string_view body) {
+    const std::string source = fmt::format("#version {} es\nprecision highp float;\n{}\n{}", version, defines, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -28,10 +28,10 @@ void BindSmooth(GLuint texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines, int version)
     : _name(glCreateProgram()) {
-    AttachShader(_name, GL_VERTEX_SHADER, defines, vertexSource);
-    AttachShader(_name, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    AttachShader(_name, GL_VERTEX_SHADER, version, defines, vertexSource);
+    AttachShader(_name, GL_FRAGMENT_SHADER, version, defines, fragmentSource);
     glLinkProgram(_name);
     GLint linked = GL_FALSE;
     glGetProgramiv(_name, GL_LINK_STATUS, &linked);

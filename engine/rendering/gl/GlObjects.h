@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include "engine/core/Math.h"
 
@@ -34,8 +34,10 @@ void BindSmooth(GLuint texture);
 
 class Program {
 public:
-    /// `defines` goes in front of both sources. Throws `std::runtime_error` with the compiler's complaint.
-    Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines = {});
+    /// `defines` goes in front of both sources, which are in that version of the shading language. Throws
+    /// `std::runtime_error` with the compiler's complaint.
+    Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines = {},
+            int version = 300);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program() { glDeleteProgram(_name); }

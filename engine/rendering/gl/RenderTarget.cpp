@@ -1,5 +1,7 @@
 #include "engine/rendering/gl/RenderTarget.h"
 
+#include "engine/rendering/gl/SampleAverage.h"
+
 namespace Engine::Gl {
 
 void Surface::Bind() const {
@@ -18,9 +20,17 @@ std::shared_ptr<Texture> Surface::Read() const {
 }
 
 RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled, GLenum format)
-    : _size(size), _multisampled(multisampled), _format(format) {
+    : _size(size),
+      _multisampled(multisampled),
+      _samplesInTexture(multisampled && SampleAverage::IsSupported()),
+      _format(format) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    if (multisampled) {
+    if (multisampled && _samplesInTexture) {
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, _colorTexture);
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, SampleCount, format, size.x, size.y, GL_TRUE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, _colorTexture, 0);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    } else if (multisampled) {
         Attach(_colorSamples, format, GL_COLOR_ATTACHMENT0);
     } else {
         BindSmooth(_colorTexture);
@@ -47,7 +57,7 @@ Surface RenderTarget::WithDepth() {
 
 void RenderTarget::Attach(GLuint renderbuffer, GLenum format, GLenum attachment) const {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _multisampled ? 4 : 0, format, _size.x, _size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _multisampled ? SampleCount : 0, format, _size.x, _size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 

@@ -19,6 +19,8 @@ struct Surface {
 /// A picture to draw into.
 class RenderTarget {
 public:
+    static constexpr int SampleCount = 4;
+
     RenderTarget(glm::ivec2 size, bool multisampled, GLenum format = GL_RGBA8);
 
     /// Makes the target anew unless it is there with that size, kind and format.
@@ -32,14 +34,15 @@ public:
     /// Resolves the samples on the way, which needs the target's format.
     void CopyTo(const Surface& target) const;
 
-    // Not for a multisampled target.
-    GLuint ColorTexture() const { return _colorTexture; }
+    /// A multisampled target's is a multisampled texture where the device has them, and 0 otherwise.
+    GLuint ColorTexture() const { return _multisampled && !_samplesInTexture ? 0 : GLuint(_colorTexture); }
 
 private:
     void Attach(GLuint renderbuffer, GLenum format, GLenum attachment) const;
 
     glm::ivec2 _size;
     bool _multisampled;
+    bool _samplesInTexture;
     GLenum _format;
     FramebufferName _framebuffer;
     TextureName _colorTexture;
