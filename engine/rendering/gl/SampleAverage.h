@@ -5,7 +5,7 @@
 namespace Engine::Gl {
 
 /// Resolves a multisampled picture by drawing the mean of each pixel's samples. A software driver readies this program
-/// in a few milliseconds, where it takes a good part of a second's tenth over its own first multisampled copy.
+/// far sooner than it readies its own first copy of samples, which holds up the first frame that is antialiased so.
 class SampleAverage {
 public:
     /// Whether the device has multisampled textures, which this reads.
