@@ -3,9 +3,6 @@
 namespace Engine::Gl {
 namespace {
 
-constexpr std::string_view VertexShader = R"(
-void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })";
-
 constexpr std::string_view FragmentShader = R"(
 uniform sampler2D picture;
 out vec4 color;
@@ -26,14 +23,10 @@ void main() {
 
 }  // namespace
 
-EdgeFilter::EdgeFilter() : _program(VertexShader, FragmentShader) {}
+EdgeFilter::EdgeFilter() : _pass(FragmentShader) {}
 
 void EdgeFilter::Apply(const RenderTarget& source, const Surface& target) const {
-    target.Bind();
-    _program.Use();
-    glBindTexture(GL_TEXTURE_2D, source.ColorTexture());
-    glBindVertexArray(_noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    _pass.Draw(GL_TEXTURE_2D, source.ColorTexture(), target);
 }
 
 }  // namespace Engine::Gl

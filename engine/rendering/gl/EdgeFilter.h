@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/rendering/gl/RenderTarget.h"
+#include "engine/rendering/gl/FullScreenPass.h"
 
 namespace Engine::Gl {
 
@@ -12,8 +12,7 @@ public:
     void Apply(const RenderTarget& source, const Surface& target) const;
 
 private:
-    Program _program;
-    Name<glGenVertexArrays, glDeleteVertexArrays> _noVertices;
+    FullScreenPass _pass;
 };
 
 }  // namespace Engine::Gl

@@ -3,9 +3,6 @@
 namespace Engine::Gl {
 namespace {
 
-constexpr std::string_view VertexShader = R"(
-void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })";
-
 constexpr std::string_view FragmentShader = R"(
 uniform highp sampler2DMS samples;
 out vec4 color;
@@ -27,15 +24,10 @@ bool SampleAverage::IsSupported() {
 }
 
 SampleAverage::SampleAverage()
-    : _program(VertexShader, FragmentShader, fmt::format("#define SAMPLES {}", RenderTarget::SampleCount), 310) {}
+    : _pass(FragmentShader, fmt::format("#define SAMPLES {}", RenderTarget::SampleCount), 310) {}
 
 void SampleAverage::Apply(const RenderTarget& source, const Surface& target) const {
-    target.Bind();
-    _program.Use();
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, source.ColorTexture());
-    glBindVertexArray(_noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    _pass.Draw(GL_TEXTURE_2D_MULTISAMPLE, source.ColorTexture(), target);
 }
 
 }  // namespace Engine::Gl
