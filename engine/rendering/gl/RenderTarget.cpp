@@ -25,7 +25,7 @@ RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled, GLenum format)
       _samplesInTexture(multisampled && SampleAverage::IsSupported()),
       _format(format) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    if (multisampled && _samplesInTexture) {
+    if (_samplesInTexture) {
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, _colorTexture);
         glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, SampleCount, format, size.x, size.y, GL_TRUE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, _colorTexture, 0);
