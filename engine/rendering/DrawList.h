@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/rendering/Color32.h"
 #include "engine/rendering/Lighting.h"
 #include "engine/rendering/View.h"

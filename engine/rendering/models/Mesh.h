@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -9,6 +10,12 @@ namespace Engine {
 
 /// An upright box that starts out empty.
 struct Extent {
+    // glm's vectors, made to start at zero, have copy constructors that might throw as far as the library says; one
+    // that promises not to lets a growing list of meshes move them rather than copy each.
+    Extent() = default;
+    Extent(const Extent&) noexcept = default;
+    Extent& operator=(const Extent&) noexcept = default;
+
     void Include(Vec3 point) {
         min = glm::min(min, point);
         max = glm::max(max, point);
@@ -45,5 +52,6 @@ struct Mesh {
     int joint = -1;
     float opacity = 1.f;
 };
+static_assert(std::is_nothrow_move_constructible_v<Mesh>);
 
 }  // namespace Engine

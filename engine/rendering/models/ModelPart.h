@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/content/ContentNode.h"
@@ -59,6 +60,13 @@ struct PartScatter {
 struct ModelPart {
     static void Describe(TypeBuilder<ModelPart>& type);
 
+    ModelPart() = default;
+    ModelPart(const ModelPart&) = default;
+    /// As with `Extent`, glm's members would otherwise make a growing list of parts copy every one.
+    ModelPart(ModelPart&&) noexcept = default;
+    ModelPart& operator=(const ModelPart&) = default;
+    ModelPart& operator=(ModelPart&&) noexcept = default;
+
     enum class Mirror { None, X, Z, XZ };
 
     // A shape is named by the key that gives its size.
@@ -105,6 +113,8 @@ struct ModelPart {
 
     bool operator==(const ModelPart&) const = default;
 };
+
+static_assert(std::is_nothrow_move_constructible_v<ModelPart>);
 
 void Describe(TypeBuilder<ModelPart::Mirror>& type);
 

@@ -29,10 +29,11 @@ void TerrainSurface::Cover(const CellMap& map, CellMap::Cell cell, std::vector<M
     const auto covers = [&](int quarter) { return map.HasSign(cell + Quarters[quarter % 4], signs); };
     const auto lay = [&](Ref<Model> tile, int quarterTurns) {
         if (!tile) return;
-        parts.push_back({.model = tile,
-                         .color = color,
-                         .at = (map.CenterOf(cell) + map.CenterOf(cell + 1)) / 2.f + Axis::Up * height,
-                         .turn = {0.f, 90.f * static_cast<float>(quarterTurns), 0.f}});
+        ModelPart& part = parts.emplace_back();
+        part.model = tile;
+        part.color = color;
+        part.at = (map.CenterOf(cell) + map.CenterOf(cell + 1)) / 2.f + Axis::Up * height;
+        part.turn = {0.f, 90.f * static_cast<float>(quarterTurns), 0.f};
     };
 
     if (covers(0) && covers(1) && covers(2) && covers(3)) return lay(tiles->fill, cell.x + cell.y);
@@ -64,10 +65,11 @@ void TerrainProp::Plant(const CellMap& map, CellMap::Cell cell, RandomGenerator&
                         std::vector<ModelPart>& parts) const {
     if (!map.HasSign(cell, signs) || random.Value() >= chance) return;
     const Vec2 offset = random.InsideUnitCircle() * stray;
-    parts.push_back({.model = models[random.Range(0, static_cast<int>(models.size()))],
-                     .at = map.CenterOf(cell) + Vec3(offset.x, height, offset.y),
-                     .turn = {0.f, random.Range(-turn, turn), 0.f},
-                     .scale = Vec3(random.Range(scale.x, scale.y))});
+    ModelPart& part = parts.emplace_back();
+    part.model = models[random.Range(0, static_cast<int>(models.size()))];
+    part.at = map.CenterOf(cell) + Vec3(offset.x, height, offset.y);
+    part.turn = {0.f, random.Range(-turn, turn), 0.f};
+    part.scale = Vec3(random.Range(scale.x, scale.y));
 }
 
 }  // namespace Tarnwick
