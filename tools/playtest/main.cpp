@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/CommandLine.h"
 #include "engine/core/Files.h"
 #include "tools/playtest/Session.h"
@@ -30,8 +32,9 @@ void Write(const std::filesystem::path& file, std::string_view bytes) {
 }
 
 void Play(Options options) {
-    const TemporaryFolder freshFolder;
-    if (options.session.dataFolder.empty()) options.session.dataFolder = freshFolder.Path();
+    // Only when none is given, so that a run which is killed leaves no empty folder behind.
+    std::optional<TemporaryFolder> freshFolder;
+    if (options.session.dataFolder.empty()) options.session.dataFolder = freshFolder.emplace().Path();
     if (!options.session.shotsFolder.empty()) options.session.graphics.mode = GraphicsMode::Offscreen;
     options.session.graphics.drawsEveryFrame = false;
     if (!options.audioFile.empty()) options.session.audio = AudioMode::Recording;
