@@ -97,28 +97,63 @@ AtlasImage Atlas::Add(const Pixels& pixels) {
 }
 
 std::pair<Texture*, glm::ivec2> Atlas::Place(Book& book, glm::ivec2 size, PixelFormat format) {
-    Shelf& shelf = ShelfFor(book, size + 2, format);
-    const glm::ivec2 rim = shelf.free;
-    shelf.free.x += size.x + 2;
-    return {shelf.page, rim + 1};
+    // Each box goes as high up on the pages as it fits, so that pictures of all sizes share the rows.
+    const glm::ivec2 box = size + 2;
+    Page* best = nullptr;
+    std::pair<std::size_t, int> bestPlace;
+    for (Page& page : book.pages) {
+        const auto place = HighestPlace(page, box);
+        if (place && (!best || place->second < bestPlace.second)) std::tie(best, bestPlace) = std::pair(&page, *place);
+    }
+    if (!best) {
+        const glm::ivec2 pageSize = glm::max(box, PageSize);
+        best = &book.pages.emplace_back(std::make_unique<Texture>(pageSize.x, pageSize.y, format),
+                                        std::vector{Skyline{0, 0, pageSize.x}});
+        bestPlace = {0, 0};
+    }
+    const glm::ivec2 rim(best->skyline[bestPlace.first].x, bestPlace.second);
+    Take(*best, bestPlace.first, bestPlace.second, box);
+    return {best->texture.get(), rim + 1};
 }
 
-Atlas::Shelf& Atlas::ShelfFor(Book& book, glm::ivec2 size, PixelFormat format) {
-    const int height = (size.y + 7) / 8 * 8;
-    for (Shelf& shelf : book.shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
-        if (suits && shelf.free.x + size.x <= shelf.page->Width()) return shelf;
+std::optional<std::pair<std::size_t, int>> Atlas::HighestPlace(const Page& page, glm::ivec2 size) {
+    const std::vector<Skyline>& skyline = page.skyline;
+    std::optional<std::pair<std::size_t, int>> highest;
+    for (std::size_t first = 0; first < skyline.size(); ++first) {
+        const int left = skyline[first].x;
+        if (left + size.x > page.texture->Width()) break;
+        int top = 0;
+        for (std::size_t under = first; under < skyline.size() && skyline[under].x < left + size.x; ++under) {
+            top = std::max(top, skyline[under].top);
+        }
+        const bool fits = top + size.y <= page.texture->Height();
+        if (fits && (!highest || top < highest->second)) highest = {first, top};
     }
-    // A new shelf goes on the first page with room for it, as shelves of many heights leave rows free on each.
-    auto page = std::ranges::find_if(book.pages, [&](const Page& candidate) {
-        return candidate.freeRow + height <= candidate.texture->Height() && size.x <= candidate.texture->Width();
-    });
-    if (page == book.pages.end()) {
-        const glm::ivec2 pageSize = glm::max(size, glm::ivec2(PageSize.x, std::max(height, PageSize.y)));
-        page = book.pages.insert(page, {std::make_unique<Texture>(pageSize.x, pageSize.y, format)});
+    return highest;
+}
+
+void Atlas::Take(Page& page, std::size_t first, int top, glm::ivec2 size) {
+    std::vector<Skyline>& skyline = page.skyline;
+    const int left = skyline[first].x;
+    const int right = left + size.x;
+    // The segments under the box give way to it; the last of them may stick out on the right.
+    auto after = skyline.begin() + std::ptrdiff_t(first);
+    while (after != skyline.end() && after->x + after->width <= right) ++after;
+    if (after != skyline.end() && after->x < right) {
+        after->width -= right - after->x;
+        after->x = right;
     }
-    return book.shelves.emplace_back(page->texture.get(),
-                                     glm::ivec2(0, std::exchange(page->freeRow, page->freeRow + height)), height);
+    const auto placed = skyline.insert(skyline.erase(skyline.begin() + std::ptrdiff_t(first), after),
+                                       Skyline{left, top + size.y, size.x});
+    // Neighbours at one height become one, which keeps the line short.
+    if (const auto next = placed + 1; next != skyline.end() && next->top == placed->top) {
+        placed->width += next->width;
+        skyline.erase(next);
+    }
+    if (placed != skyline.begin() && std::prev(placed)->top == placed->top) {
+        std::prev(placed)->width += placed->width;
+        skyline.erase(placed);
+    }
 }
 
 }  // namespace Engine

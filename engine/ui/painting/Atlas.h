@@ -55,19 +55,20 @@ public:
     const AtlasImage& GetLater(const Key& key, glm::ivec2 size, std::function<Pixels()> make);
 
 private:
-    struct Shelf {
-        Texture* page;
-        glm::ivec2 free;
-        int height;
+    /// Columns `x` up to `x + width` of a page are taken down to row `top`.
+    struct Skyline {
+        int x;
+        int top;
+        int width;
     };
     struct Page {
         std::unique_ptr<Texture> texture;
-        int freeRow = 0;
+        /// From left to right, across the page.
+        std::vector<Skyline> skyline;
     };
     /// The pages of one pixel format.
     struct Book {
         std::vector<Page> pages;
-        std::vector<Shelf> shelves;
     };
 
     /// A picture being made, and where it goes.
@@ -84,7 +85,9 @@ private:
     AtlasImage Add(const Pixels& pixels);
     /// Room for a picture of the given size and its rim; the picture's own corner is one pixel in.
     static std::pair<Texture*, glm::ivec2> Place(Book& book, glm::ivec2 size, PixelFormat format);
-    static Shelf& ShelfFor(Book& book, glm::ivec2 size, PixelFormat format);
+    /// The highest place on the page for a box of this size: the segment at its left end, and the row of its top.
+    static std::optional<std::pair<std::size_t, int>> HighestPlace(const Page& page, glm::ivec2 size);
+    static void Take(Page& page, std::size_t first, int top, glm::ivec2 size);
 
     std::map<Key, AtlasImage> _images;
     Book _colored;

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/rendering/Color32.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/ui/layout/CanvasGroup.h"
 #include "engine/ui/painting/Icon.h"
@@ -110,6 +113,46 @@ TEST_F(UiTest, PicturesMadeOnOtherThreadsArePlacedByTheEndOfTheFrameAndAFaultyOn
     EXPECT_EQ(colourAt(failing, {0, 0}).a, 0.f);
     EXPECT_FALSE(isMadeAgain);
     EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(UiTest, PicturesOfManySizesShareFewPagesAndNoneCoversAnother) {
+    // The icons of the screens of one match, in the order in which they were first drawn.
+    const std::vector<glm::ivec2> sizes = {
+        {200, 200}, {210, 100}, {150, 71},  {760, 190}, {300, 170}, {64, 64}, {132, 132}, {44, 44},   {26, 26},
+        {42, 42},   {84, 84},   {84, 84},   {66, 52},   {56, 56},   {36, 36}, {86, 86},   {36, 36},   {36, 36},
+        {86, 86},   {86, 86},   {86, 86},   {270, 270}, {56, 56},   {38, 38}, {46, 46},   {54, 54},   {46, 46},
+        {46, 46},   {46, 46},   {32, 32},   {54, 54},   {50, 50},   {32, 32}, {58, 58},   {460, 115}, {160, 160},
+        {108, 108}, {56, 56},   {108, 108}, {48, 48},   {48, 48}};
+    const auto colourOf = [](int index) { return glm::u8vec4(index * 5, 255 - index * 5, index % 2 * 255, 255); };
+    auto& atlas = ModuleOf<Atlas>();
+    std::vector<AtlasImage> images;
+    images.reserve(sizes.size());
+    for (int index = 0; index < std::ssize(sizes); ++index) {
+        images.push_back(atlas.Get({nullptr, index}, [&] {
+            Pixels pixels(sizes[std::size_t(index)]);
+            std::ranges::fill(pixels.rgba, colourOf(index));
+            return pixels;
+        }));
+    }
+
+    std::set<const Texture*> pages;
+    for (int index = 0; index < std::ssize(images); ++index) {
+        const AtlasImage& image = images[std::size_t(index)];
+        const Texture& page = *image.texture;
+        pages.insert(&page);
+        const glm::ivec2 corner = glm::round(image.uvTopLeft * Vec2(page.Width(), page.Height()));
+        ASSERT_EQ(image.size, sizes[std::size_t(index)]);
+        ASSERT_TRUE(corner.x >= 1 && corner.y >= 1 && corner.x + image.size.x < page.Width() &&
+                    corner.y + image.size.y < page.Height())
+            << index;
+        // A later picture laid over part of this one would show at one of its corners or in its middle.
+        for (const glm::ivec2& pixel : {glm::ivec2(0), image.size - 1, glm::ivec2(image.size.x - 1, 0),
+                                        glm::ivec2(0, image.size.y - 1), image.size / 2}) {
+            const Color32 colour(page.PixelAt(corner.x + pixel.x, corner.y + pixel.y));
+            EXPECT_EQ(glm::u8vec4(colour.r, colour.g, colour.b, colour.a), colourOf(index)) << index;
+        }
+    }
+    EXPECT_LE(pages.size(), 3u);
 }
 
 TEST_F(UiTest, FaultyShapesAndAnchorsAreRefusedWithTheirLine) {
