@@ -13,13 +13,20 @@ void Model::OnLoad() {
 }
 
 const std::vector<Mesh>& Model::Meshes() const {
-    if (!_meshes) _meshes = _preparedMeshes.valid() ? _preparedMeshes.get() : ModelBuilder::MeshesOf(*this);
+    if (!_meshes) _meshes = _preparedMeshes.valid() ? _preparedMeshes.get() : MakeMeshes();
     return *_meshes;
 }
 
 void Model::PrepareMeshes() const {
     if (_meshes || _preparedMeshes.valid()) return;
-    _preparedMeshes = std::async(std::launch::async, &ModelBuilder::MeshesOf, std::cref(*this));
+    _preparedMeshes = std::async(std::launch::async, &Model::MakeMeshes, this);
+}
+
+std::vector<Mesh> Model::MakeMeshes() const {
+    std::vector<Mesh> meshes = ModelBuilder::MeshesOf(*this);
+    // Nothing else reads the parts of a model that code made, not even while its faces are made on another thread.
+    if (_isMadeByCode) std::vector<ModelPart>().swap(_parts);
+    return meshes;
 }
 
 }  // namespace Engine

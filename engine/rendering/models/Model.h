@@ -23,12 +23,10 @@ public:
     static void Describe(TypeBuilder<Model>& type);
 
     Model() = default;
-    /// A model that code has put together. Its parts must have no joints.
-    Model(Palette palette, std::vector<ModelPart> parts) : _palette(std::move(palette)), _parts(std::move(parts)) {}
+    /// A model that code has put together. Its parts must have no joints; they are let go once its faces are made.
+    Model(Palette palette, std::vector<ModelPart> parts)
+        : _palette(std::move(palette)), _parts(std::move(parts)), _isMadeByCode(true) {}
 
-    bool IsMadeOf(const Palette& palette, const std::vector<ModelPart>& parts) const {
-        return _palette == palette && _parts == parts;
-    }
     const std::vector<ModelJoint>& Joints() const { return _joints; }
     /// Waits for the faces if they are being made ahead.
     const std::vector<Mesh>& Meshes() const;
@@ -39,9 +37,12 @@ private:
     friend class ModelBuilder;
 
     void OnLoad() override;
+    std::vector<Mesh> MakeMeshes() const;
 
     Palette _palette;
-    std::vector<ModelPart> _parts;
+    /// Other models may include a loaded model's parts, so only those of one that code made are let go.
+    mutable std::vector<ModelPart> _parts;
+    bool _isMadeByCode = false;
     std::vector<ModelJoint> _joints;
     mutable std::optional<std::vector<Mesh>> _meshes;
     mutable std::future<std::vector<Mesh>> _preparedMeshes;

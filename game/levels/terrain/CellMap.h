@@ -37,6 +37,8 @@ public:
     std::vector<Block> BlocksOf(std::string_view signs) const;
     bool UsesOnly(std::string_view signs) const { return std::ssize(CellsOf(signs)) == Size().x * Size().y; }
 
+    bool operator==(const CellMap&) const = default;
+
 private:
     /// From the near end, all of one length.
     std::vector<std::string> _rows;

@@ -25,12 +25,12 @@ void Terrain::Describe(TypeBuilder<Terrain>& type) {
 }
 
 void Terrain::PrepareScenery() const {
-    std::ignore = ModuleOf<SceneryCache>().SceneryOf(_palette, SceneryParts());
+    std::ignore = ModuleOf<SceneryCache>().SceneryOf(Recipe());
 }
 
 void Terrain::OnCreate() {
     for (const TerrainPiece& piece : _pieces) Place(piece);
-    _scenery = ModuleOf<SceneryCache>().SceneryOf(_palette, SceneryParts());
+    _scenery = ModuleOf<SceneryCache>().SceneryOf(Recipe());
     Object().Get<MeshRenderer>().SetModel(*_scenery);
 }
 
@@ -45,22 +45,8 @@ void Terrain::Place(const TerrainPiece& piece) const {
     }
 }
 
-std::vector<ModelPart> Terrain::SceneryParts() const {
-    std::vector<ModelPart> parts;
-    RandomGenerator random;
-    const auto forEachCell = [&](auto visit) {
-        for (int y = -_margin; y < _map.Size().y + _farMargin; ++y) {
-            for (int x = -_margin; x < _map.Size().x + _margin; ++x) visit(CellMap::Cell(x, y));
-        }
-    };
-    // What lies on top is drawn first, which spares what it hides its shading.
-    for (const TerrainProp& prop : _props) {
-        forEachCell([&](CellMap::Cell cell) { prop.Plant(_map, cell, random, parts); });
-    }
-    for (const TerrainSurface& surface : _surfaces) {
-        forEachCell([&](CellMap::Cell cell) { surface.Cover(_map, cell, parts); });
-    }
-    return parts;
+SceneryRecipe Terrain::Recipe() const {
+    return {_map, _surfaces, _props, _palette, _margin, _farMargin};
 }
 
 std::string Terrain::KnownSigns() const {

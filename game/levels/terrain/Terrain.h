@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/Template.h"
-#include "game/levels/terrain/TerrainLook.h"
+#include "game/levels/terrain/SceneryCache.h"
 
 namespace Tarnwick {
 
@@ -29,7 +29,7 @@ public:
 private:
     void OnCreate() override;
     void Place(const TerrainPiece& piece) const;
-    std::vector<ModelPart> SceneryParts() const;
+    SceneryRecipe Recipe() const;
     std::string KnownSigns() const;
 
     CellMap _map;

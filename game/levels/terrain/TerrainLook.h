@@ -32,6 +32,8 @@ struct TerrainSurface {
     Ref<TileSet> tiles;
     Paint color;
     float height = 0.f;
+
+    bool operator==(const TerrainSurface&) const = default;
 };
 
 /// Stands one of its models, or by chance none, on each cell of some signs.
@@ -50,6 +52,8 @@ struct TerrainProp {
     /// The least and the most.
     Vec2 scale{0.85f, 1.15f};
     float height = 0.f;
+
+    bool operator==(const TerrainProp&) const = default;
 };
 
 }  // namespace Tarnwick
