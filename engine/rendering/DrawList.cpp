@@ -74,6 +74,7 @@ void DrawList::Begin(const View& view, const Light& light, std::optional<View> s
     _opaqueGroups.clear();
     _blendedGroups.clear();
     _placed.clear();
+    _hasCasters = false;
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const Mat4& placement, const Look& look) {
@@ -167,47 +168,64 @@ void DrawList::WriteCaster(const Mesh& mesh, Vec3 towardsSun, std::span<const Ve
     }
 }
 
-void DrawList::MakePlaced() {
-    // Counting first gives each mesh its place in the lists, so that they are filled in their order without a lock.
+template <class Job>
+void DrawList::ForEachPlaced(const Job& job) {
     const std::size_t jobs = (_placed.size() + PlacedPerJob - 1) / PlacedPerJob;
-    const auto forEachPlaced = [&](const auto& make) {
-        ForEachInParallel(jobs, MostHelpers, [&](std::size_t job) {
-            const std::size_t first = job * PlacedPerJob;
-            make(std::span(_placed).subspan(first, std::min(PlacedPerJob, _placed.size() - first)));
-        });
-    };
-    forEachPlaced([this](std::span<Placed> some) {
+    ForEachInParallel(jobs, MostHelpers, [&](std::size_t index) {
+        const std::size_t first = index * PlacedPerJob;
+        job(std::span(_placed).subspan(first, std::min(PlacedPerJob, _placed.size() - first)));
+    });
+}
+
+// Counting first gives each mesh its place in the lists, so that they are filled in their order without a lock.
+void DrawList::MakeCasters() {
+    ForEachPlaced([this](std::span<Placed> some) {
         for (Placed& placed : some) {
-            if (placed.isSeen) placed.faces = CountFaces(*placed.mesh, placed.placement);
             if (placed.casts) placed.caster = CountCaster(*placed.mesh, Local(placed.placement, _towardsSun));
         }
     });
+    Span total{.firstVertex = std::uint32_t(_casters.vertices.size()),
+               .firstIndex = std::uint32_t(_casters.indices.size())};
+    for (Placed& placed : _placed) total.Append(placed.caster);
+    Grow(_casters, total.vertexCount, total.indexCount);
 
-    Span faces{.firstVertex = std::uint32_t(_opaque.vertices.size()),
+    ForEachPlaced([this](std::span<Placed> some) {
+        std::vector<Vec3> points;
+        for (const Placed& placed : some) {
+            if (placed.caster.indexCount == 0) continue;
+            PlacePoints(*placed.mesh, placed.placement, points);
+            WriteCaster(*placed.mesh, Local(placed.placement, _towardsSun), points, placed.caster);
+        }
+    });
+}
+
+void DrawList::MakeFaces() {
+    ForEachPlaced([this](std::span<Placed> some) {
+        for (Placed& placed : some) {
+            if (placed.isSeen) placed.faces = CountFaces(*placed.mesh, placed.placement);
+        }
+    });
+    Span total{.firstVertex = std::uint32_t(_opaque.vertices.size()),
                .firstIndex = std::uint32_t(_opaque.indices.size())};
-    Span casters{.firstVertex = std::uint32_t(_casters.vertices.size()),
-                 .firstIndex = std::uint32_t(_casters.indices.size())};
-    const auto advance = [](Span& total, Span& span) {
-        span.firstVertex = total.firstVertex + total.vertexCount;
-        span.firstIndex = total.firstIndex + total.indexCount;
-        total.vertexCount += span.vertexCount;
-        total.indexCount += span.indexCount;
-    };
     for (Placed& placed : _placed) {
-        advance(faces, placed.faces);
-        advance(casters, placed.caster);
+        total.Append(placed.faces);
         // Seen from above, what is high hides what is low; drawn first, it spares the ground under it its shading.
         if (placed.isSeen) _opaqueGroups.push_back({-placed.height, placed.faces.firstIndex});
     }
-    Grow(_opaque, faces.vertexCount, faces.indexCount);
-    Grow(_casters, casters.vertexCount, casters.indexCount);
+    Grow(_opaque, total.vertexCount, total.indexCount);
 
-    forEachPlaced([this](std::span<Placed> some) {
+    ForEachPlaced([this](std::span<Placed> some) {
         std::vector<Vec3> points;
         for (const Placed& placed : some) {
-            PlacePoints(*placed.mesh, placed.placement, points);
-            if (placed.isSeen) WriteFaces(*placed.mesh, placed.placement, placed.look, points, _opaque, placed.faces);
-            WriteCaster(*placed.mesh, Local(placed.placement, _towardsSun), points, placed.caster);
+            if (!placed.isSeen) continue;
+            // The points of a mesh that casts a shadow are among the casters' already, as placed.
+            const bool casts = placed.caster.indexCount > 0;
+            if (!casts) PlacePoints(*placed.mesh, placed.placement, points);
+            const std::span<const Vec3> placedPoints =
+                casts ? std::span<const Vec3>(_casters.vertices)
+                            .subspan(placed.caster.firstVertex, placed.caster.vertexCount)
+                      : points;
+            WriteFaces(*placed.mesh, placed.placement, placed.look, placedPoints, _opaque, placed.faces);
         }
     });
 }
@@ -227,8 +245,14 @@ void DrawList::AddBlendedTriangle(std::uint32_t a, std::uint32_t b, std::uint32_
     _blended.indices.insert(_blended.indices.end(), {a, b, c});
 }
 
+void DrawList::EndCasters() {
+    if (std::exchange(_hasCasters, true)) return;
+    MakeCasters();
+}
+
 void DrawList::End() {
-    MakePlaced();
+    EndCasters();
+    MakeFaces();
     Sort(_opaqueGroups, _opaque.indices);
     Sort(_blendedGroups, _blended.indices);
 }

@@ -51,6 +51,8 @@ public:
     std::uint32_t AddBlendedVertex(Vec3 position, Color color, bool additive = false);
     void AddBlendedTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
+    /// Makes the list of shadow casters, so that the shadow map can be drawn while the rest is made. Optional.
+    void EndCasters();
     void End();
 
     const View& GetView() const { return _view; }
@@ -71,6 +73,14 @@ private:
 
     /// How many vertices and indices some triangles take, and where in their lists they start.
     struct Span {
+        /// Puts `next` right after what this counts, and counts it too.
+        void Append(Span& next) {
+            next.firstVertex = firstVertex + vertexCount;
+            next.firstIndex = firstIndex + indexCount;
+            vertexCount += next.vertexCount;
+            indexCount += next.indexCount;
+        }
+
         std::uint32_t vertexCount = 0;
         std::uint32_t indexCount = 0;
         std::uint32_t firstVertex = 0;
@@ -95,8 +105,13 @@ private:
     void WriteFaces(const Mesh& mesh, const Mat4& placement, const Look& look, std::span<const Vec3> points,
                     Triangles<SceneVertex>& target, Span span) const;
     void WriteCaster(const Mesh& mesh, Vec3 towardsSun, std::span<const Vec3> points, Span span);
-    /// Makes the triangles of the placed meshes, several at a time.
-    void MakePlaced();
+    /// Runs the job on the placed meshes, several at a time.
+    template <class Job>
+    void ForEachPlaced(const Job& job);
+    /// Makes the shadows' triangles of the placed meshes.
+    void MakeCasters();
+    /// Makes the faces' triangles of the placed meshes, from the points placed for their shadows where there are any.
+    void MakeFaces();
     void Sort(std::vector<Group>& groups, std::vector<std::uint32_t>& indices);
 
     View _view;
@@ -109,6 +124,7 @@ private:
     std::vector<Group> _opaqueGroups;
     std::vector<Group> _blendedGroups;
     std::vector<Placed> _placed;
+    bool _hasCasters = false;
     std::vector<Vec3> _placedPoints;
     std::vector<std::uint32_t> _sortedIndices;
 };

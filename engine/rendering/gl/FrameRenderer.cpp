@@ -76,6 +76,9 @@ void FrameRenderer::DrawScene(const Camera& camera) {
     }
     _list.Begin(view, light, sunView);
     for (const Renderer* renderer : Renderer::All()) renderer->Draw(_list);
+    // The device draws the shadow map while the faces are lit.
+    _list.EndCasters();
+    _scenePass.DrawShadows(_list, quality);
     _list.End();
     DrawIntoTarget(antialiasing, quality, background);
 }

@@ -84,14 +84,21 @@ ScenePass::ScenePass()
                                     {4, GL_UNSIGNED_BYTE, offsetof(SceneVertex, inShade)}}),
       _casterStream(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
 
+void ScenePass::DrawShadows(const DrawList& list, const Quality::Settings& quality) {
+    _drawnShadows = None;
+    if (list.Casters().indices.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    DrawShadowMap(list, quality.shadowMapSize);
+    glDisable(GL_DEPTH_TEST);
+    _drawnShadows = quality.softShadows ? Soft : Hard;
+    glFlush();
+}
+
 void ScenePass::Draw(const DrawList& list, const Quality::Settings& quality, Color background, const Surface& target) {
+    if (!_drawnShadows) DrawShadows(list, quality);
+    const Shadows shadows = *std::exchange(_drawnShadows, std::nullopt);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    Shadows shadows = None;
-    if (!list.Casters().indices.empty()) {
-        DrawShadowMap(list, quality.shadowMapSize);
-        shadows = quality.softShadows ? Soft : Hard;
-    }
 
     target.Bind();
     glClearColor(background.r, background.g, background.b, background.a);

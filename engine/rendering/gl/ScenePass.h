@@ -12,6 +12,9 @@ class ScenePass {
 public:
     ScenePass();
 
+    /// Draws the casters into the shadow map and has the device start on them, so that the rest of the list can be
+    /// made meanwhile. The next `Draw` uses that map; without this call it draws the map itself.
+    void DrawShadows(const DrawList& list, const Quality::Settings& quality);
     /// The target needs a depth buffer.
     void Draw(const DrawList& list, const Quality::Settings& quality, Color background, const Surface& target);
 
@@ -44,6 +47,8 @@ private:
     Stream _casterStream;
     std::array<std::optional<Shader>, 3> _shaders;
     std::optional<ShadowMap> _shadowMap;
+    /// What `DrawShadows` left in the map for the next `Draw`.
+    std::optional<Shadows> _drawnShadows;
 };
 
 }  // namespace Engine::Gl
