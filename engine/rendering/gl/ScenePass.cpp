@@ -54,10 +54,22 @@ layout(location = 0) in vec4 position;
 uniform mat4 viewProjection;
 void main() { gl_Position = viewProjection * position; })";
 
+/// A software renderer's threads start on what is flushed while the next draw is readied, so the opaque triangles go in
+/// batches of at most this many, in their order from near to far.
+constexpr std::size_t TrianglesPerBatch = 4096;
+
+/// Flushes after each batch but the last.
 template <class Vertex>
-void DrawAll(Stream& stream, const Triangles<Vertex>& triangles) {
+void DrawAll(Stream& stream, const Triangles<Vertex>& triangles, std::size_t batches = 1) {
     stream.Upload(std::as_bytes(std::span(triangles.vertices)), triangles.indices);
-    Stream::Draw(0, triangles.indices.size());
+    const std::size_t triangleCount = triangles.indices.size() / 3;
+    std::size_t first = 0;
+    for (std::size_t batch = 1; batch <= batches; ++batch) {
+        if (batch > 1) glFlush();
+        const std::size_t end = triangleCount * batch / batches * 3;
+        Stream::Draw(first, end - first);
+        first = end;
+    }
 }
 
 }  // namespace
@@ -104,7 +116,8 @@ void ScenePass::Draw(const DrawList& list, const Quality::Settings& quality, Col
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (shadows != None) glBindTexture(GL_TEXTURE_2D, _shadowMap->depth);
-    DrawTriangles(list, list.Opaque(), shadows);
+    const std::size_t opaqueTriangles = list.Opaque().indices.size() / 3;
+    DrawTriangles(list, list.Opaque(), shadows, (opaqueTriangles + TrianglesPerBatch - 1) / TrianglesPerBatch);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -129,7 +142,8 @@ void ScenePass::DrawShadowMap(const DrawList& list, int size) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void ScenePass::DrawTriangles(const DrawList& list, const Triangles<SceneVertex>& triangles, Shadows shadows) {
+void ScenePass::DrawTriangles(const DrawList& list, const Triangles<SceneVertex>& triangles, Shadows shadows,
+                              std::size_t batches) {
     if (triangles.indices.empty()) return;
     std::optional<Shader>& shader = _shaders[shadows];
     if (!shader) shader.emplace(shadows);
@@ -139,7 +153,7 @@ void ScenePass::DrawTriangles(const DrawList& list, const Triangles<SceneVertex>
     if (shadows != None) glUniformMatrix4fv(shader->toShadowMap, 1, GL_FALSE, &list.SunView()->viewProjection[0][0]);
     glUniform2f(shader->fogRange, light.fog.x, light.fog.y);
     glUniform3f(shader->fogColor, light.background.r, light.background.g, light.background.b);
-    DrawAll(_stream, triangles);
+    DrawAll(_stream, triangles, batches);
 }
 
 }  // namespace Engine::Gl

@@ -41,7 +41,8 @@ private:
     };
 
     void DrawShadowMap(const DrawList& list, int size);
-    void DrawTriangles(const DrawList& list, const Triangles<SceneVertex>& triangles, Shadows shadows);
+    void DrawTriangles(const DrawList& list, const Triangles<SceneVertex>& triangles, Shadows shadows,
+                       std::size_t batches = 1);
 
     Stream _stream;
     Stream _casterStream;

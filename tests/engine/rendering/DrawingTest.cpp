@@ -135,6 +135,33 @@ TEST_F(DrawingTest, TheOverlayIsClippedAndFollowsChangesToItsTextures) {
     EXPECT_EQ(paintings, 2);
 }
 
+TEST_F(DrawingTest, EveryOneOfManyTrianglesIsDrawn) {
+    // A raised ground of some 10,000 triangles, which the renderer hands on in several batches: any that is left out
+    // shows the floor beneath.
+    AddContent(R"(
+        Model Tiles: {parts: [{ground: [7, 7], cell: 0.1, color: "#ff0000", at: [0, 3, 0]}]}
+        Template Tiles: {MeshRenderer: {model: Tiles}}
+    )");
+    Scene::FindByName("Block")->SetActive(false);
+    Template<>("Tiles").Instantiate();
+    Screen::SetSize(480, 640);
+    for (int level = 0; level < Quality::LevelCount(); ++level) {
+        SCOPED_TRACE(level);
+        Quality::SetLevel(level);
+        Draw();
+        const Vec2 corner = Camera::Main()->WorldToScreenPoint({-3.4f, 3, -3.4f});
+        const Vec2 opposite = Camera::Main()->WorldToScreenPoint({3.4f, 3, 3.4f});
+        int holes = 0;
+        for (int y = int(std::min(corner.y, opposite.y)); y < int(std::max(corner.y, opposite.y)); ++y) {
+            for (int x = int(std::min(corner.x, opposite.x)); x < int(std::max(corner.x, opposite.x)); ++x) {
+                const Color pixel = AtPixel(Vec2(x, y));
+                holes += pixel.g > 0.5f || pixel.b > 0.5f;
+            }
+        }
+        EXPECT_EQ(holes, 0);
+    }
+}
+
 TEST_F(DrawingTest, AnIconShowsItsModelOnATransparentGround) {
     const auto icon = RenderIcon(Content::Load<Model>("Block"), {.size = 32});
     const Color middle = icon->PixelAt(16, 16);
