@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-constexpr float SquareSize = 8.f;
+constexpr float SquareSize = 4.f;
 
 /// The top bits of a multiplicative hash, since the low bits of round coordinates are all zero.
 std::size_t SlotOf(Vec3 point, int bits) {
