@@ -1,6 +1,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/ui/widgets/Label.h"
+#include "foundation/settings/SettingsData.h"
 #include "game/bricks/Brick.h"
 #include "game/buildings/BuildableWall.h"
 #include "game/buildings/DefendedTower.h"
@@ -149,6 +150,32 @@ TEST_F(MatchTest, ReadyingTheNextLevelDrawsNothingFromTheGeneratorAndARetryKeeps
     Levels().GoToNextLevel();
     RunUntil([] { return !Levels().IsLoading(); });
     EXPECT_NE(scenery(), played);
+}
+
+TEST_F(MatchTest, TheLowestQualityLeavesOutTheSmallThingsOfTheScenery) {
+    Store(R"({"quality": 0})");
+    Boot(20);
+    SceneObject* detail = nullptr;
+    for (SceneObject* child : Level().Object().Children()) detail = child->Name() == "Detail" ? child : detail;
+    ASSERT_TRUE(detail);
+    const auto faceCount = [](const SceneObject& object) {
+        std::size_t faces = 0;
+        for (const Mesh& mesh : object.Get<MeshRenderer>().GetModel()->Meshes()) faces += mesh.faces.size();
+        return faces;
+    };
+    EXPECT_FALSE(detail->IsActive());
+    EXPECT_GT(faceCount(*detail), 1000u);
+    EXPECT_GT(faceCount(Level().Object()), faceCount(*detail));
+
+    auto& settings = Content::Load<HarnodLib::SettingsData>("GameSettings");
+    for (const int quality : {1, 2}) {
+        settings.SetQuality(quality, false);
+        session->RunFrame();
+        EXPECT_TRUE(detail->IsActive()) << quality;
+    }
+    settings.SetQuality(0, false);
+    session->RunFrame();
+    EXPECT_FALSE(detail->IsActive());
 }
 
 TEST_F(MatchTest, StoredExtremesAreClampedAndSumsSaturate) {

@@ -2,8 +2,8 @@
 
 namespace Tarnwick {
 
-std::vector<ModelPart> SceneryRecipe::Parts() const {
-    std::vector<ModelPart> parts;
+SceneryPieces<std::vector<ModelPart>> SceneryRecipe::Parts() const {
+    SceneryPieces<std::vector<ModelPart>> parts;
     RandomGenerator random;
     const auto forEachCell = [&](auto visit) {
         for (int y = -margin; y < map.Size().y + farMargin; ++y) {
@@ -12,23 +12,28 @@ std::vector<ModelPart> SceneryRecipe::Parts() const {
     };
     // What lies on top is drawn first, which spares what it hides its shading.
     for (const TerrainProp& prop : props) {
-        forEachCell([&](CellMap::Cell cell) { prop.Plant(map, cell, random, parts); });
+        auto& planted = prop.detail ? parts.detail : parts.main;
+        forEachCell([&](CellMap::Cell cell) { prop.Plant(map, cell, random, planted); });
     }
     for (const TerrainSurface& surface : surfaces) {
-        forEachCell([&](CellMap::Cell cell) { surface.Cover(map, cell, parts); });
+        forEachCell([&](CellMap::Cell cell) { surface.Cover(map, cell, parts.main); });
     }
     return parts;
 }
 
-std::shared_ptr<Model> SceneryCache::SceneryOf(const SceneryRecipe& recipe) {
+Scenery SceneryCache::SceneryOf(const SceneryRecipe& recipe) {
     const auto found = std::ranges::find(_sceneries, recipe, &decltype(_sceneries)::value_type::first);
     if (found != _sceneries.end()) {
         std::rotate(found, found + 1, _sceneries.end());
         return _sceneries.back().second;
     }
     if (_sceneries.size() == Kept) _sceneries.pop_front();
-    auto& scenery = _sceneries.emplace_back(recipe, std::make_shared<Model>(recipe.palette, recipe.Parts())).second;
-    scenery->PrepareMeshes();
+    auto [main, detail] = recipe.Parts();
+    const Scenery scenery{std::make_shared<Model>(recipe.palette, std::move(main)),
+                          std::make_shared<Model>(recipe.palette, std::move(detail))};
+    scenery.main->PrepareMeshes();
+    scenery.detail->PrepareMeshes();
+    _sceneries.emplace_back(recipe, scenery);
     return scenery;
 }
 

@@ -7,10 +7,18 @@
 
 namespace Tarnwick {
 
+/// A level's scenery: what is always drawn, and the detail that the lowest quality leaves out.
+template <class Piece>
+struct SceneryPieces {
+    Piece main;
+    Piece detail;
+};
+using Scenery = SceneryPieces<std::shared_ptr<Model>>;
+
 /// All that a level's scenery is made of: two levels with equal recipes have the same scenery.
 struct SceneryRecipe {
     /// Draws nothing from the shared generator, so that the same recipe always gives the same parts.
-    std::vector<ModelPart> Parts() const;
+    SceneryPieces<std::vector<ModelPart>> Parts() const;
     bool operator==(const SceneryRecipe&) const = default;
 
     CellMap map;
@@ -27,12 +35,12 @@ struct SceneryRecipe {
 class SceneryCache final : public Module {
 public:
     /// The scenery of this recipe, whose faces are being made on other threads when it is new.
-    std::shared_ptr<Model> SceneryOf(const SceneryRecipe& recipe);
+    Scenery SceneryOf(const SceneryRecipe& recipe);
 
 private:
     static constexpr std::size_t Kept = 2;
 
-    std::deque<std::pair<SceneryRecipe, std::shared_ptr<Model>>> _sceneries;
+    std::deque<std::pair<SceneryRecipe, Scenery>> _sceneries;
 };
 
 }  // namespace Tarnwick

@@ -20,6 +20,7 @@ void Terrain::Describe(TypeBuilder<Terrain>& type) {
         .Field("palette", &Terrain::_palette)
         .Field("margin", &Terrain::_margin)
         .Field("farMargin", &Terrain::_farMargin)
+        .Field("detail", &Terrain::_detail, Required{})
         .Check([](const Terrain& self) { return self._map.UsesOnly(self.KnownSigns()); },
                "the map has a sign that no surface covers");
 }
@@ -31,7 +32,8 @@ void Terrain::PrepareScenery() const {
 void Terrain::OnCreate() {
     for (const TerrainPiece& piece : _pieces) Place(piece);
     _scenery = ModuleOf<SceneryCache>().SceneryOf(Recipe());
-    Object().Get<MeshRenderer>().SetModel(*_scenery);
+    Object().Get<MeshRenderer>().SetModel(*_scenery.main);
+    _detail->Get<MeshRenderer>().SetModel(*_scenery.detail);
 }
 
 void Terrain::Place(const TerrainPiece& piece) const {

@@ -16,9 +16,10 @@ struct TerrainPiece {
     bool stretch = false;
 };
 
-/// Builds a level's land from its map when it is created: the colliders and whatever else the signs stand for, and one
-/// model of all the scenery, which goes on past the map for further than the camera sees. The level must stand at the
-/// origin. It draws nothing from the shared generator, so every copy of a level has the same scenery.
+/// Builds a level's land from its map when it is created: the colliders and whatever else the signs stand for, and the
+/// models of the scenery, which goes on past the map for further than the camera sees: one on its own object, and one
+/// of the detail on the object given for it, which the quality level may turn off. The level must stand at the origin.
+/// It draws nothing from the shared generator, so every copy of a level has the same scenery.
 class Terrain final : public Component {
 public:
     static void Describe(TypeBuilder<Terrain>& type);
@@ -40,7 +41,9 @@ private:
     /// How many cells the scenery goes on past the sides and the near end, and past the far end.
     int _margin = 0;
     int _farMargin = 0;
-    std::shared_ptr<Model> _scenery;
+    /// Draws the scenery's detail with a `MeshRenderer` of its own.
+    Ref<SceneObject> _detail;
+    Scenery _scenery;
 };
 
 }  // namespace Tarnwick

@@ -58,6 +58,7 @@ void TerrainProp::Describe(TypeBuilder<TerrainProp>& type) {
         .Field("turn", &TerrainProp::turn)
         .Field("scale", &TerrainProp::scale)
         .Field("height", &TerrainProp::height)
+        .Field("detail", &TerrainProp::detail)
         .Check([](const TerrainProp& self) { return !self.models.empty(); }, "needs at least one model");
 }
 

@@ -52,6 +52,8 @@ struct TerrainProp {
     /// The least and the most.
     Vec2 scale{0.85f, 1.15f};
     float height = 0.f;
+    /// Small things, such as tufts and pebbles, that the lowest quality leaves out.
+    bool detail = false;
 
     bool operator==(const TerrainProp&) const = default;
 };
