@@ -55,6 +55,20 @@ bool FaceCasts(const Mesh::Face& face, Vec3 towardsSun) {
     return !(glm::dot(face.normal, towardsSun) >= 0.f);
 }
 
+/// For each point, a bit for each side of sight that it lies beyond.
+void FindSidesBeyond(std::span<const Vec3> points, const Mat4& viewProjection, std::vector<std::uint8_t>& beyond) {
+    beyond.resize(points.size());
+    std::ranges::transform(points, beyond.begin(), [&](Vec3 point) {
+        const Vec4 clip = viewProjection * Vec4(point, 1.f);
+        int sides = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            sides |= (clip[axis] < -clip.w ? 1 : 0) << (2 * axis);
+            sides |= (clip[axis] > clip.w ? 1 : 0) << (2 * axis + 1);
+        }
+        return std::uint8_t(sides);
+    });
+}
+
 template <class Vertex>
 void Grow(Triangles<Vertex>& triangles, std::uint32_t vertexCount, std::uint32_t indexCount) {
     triangles.vertices.resize(triangles.vertices.size() + vertexCount);
@@ -72,6 +86,7 @@ void DrawList::Begin(const View& view, const Light& light, std::optional<View> s
     _blended.Clear();
     _casters.Clear();
     _opaqueGroups.clear();
+    _opaqueBatches.clear();
     _blendedGroups.clear();
     _placed.clear();
     _hasCasters = false;
@@ -90,7 +105,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& placement, const Look& look
                        _view.SeesShadowOf(center, halfEdges, _towardsSun);
     if (!isSeen && !casts) return;
     if (alpha >= 1.f) {
-        _placed.push_back({&mesh, placement, look, center.y, isSeen, casts, {}, {}});
+        const bool crosses = isSeen && !_view.Contains(center, halfEdges);
+        _placed.push_back({&mesh, placement, look, center.y, isSeen, crosses, casts, {}, {}, {}});
         return;
     }
     PlacePoints(mesh, placement, _placedPoints);
@@ -99,7 +115,7 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& placement, const Look& look
     span.firstVertex = std::uint32_t(_blended.vertices.size());
     span.firstIndex = std::uint32_t(_blended.indices.size());
     Grow(_blended, span.vertexCount, span.indexCount);
-    WriteFaces(mesh, placement, look, _placedPoints, _blended, span);
+    WriteFaces(mesh, placement, look, _placedPoints, {}, _blended, span);
 }
 
 DrawList::Span DrawList::CountFaces(const Mesh& mesh, const Mat4& placement) const {
@@ -122,17 +138,47 @@ DrawList::Span DrawList::CountCaster(const Mesh& mesh, Vec3 towardsSun) {
     return span;
 }
 
-void DrawList::WriteFaces(const Mesh& mesh, const Mat4& placement, const Look& look, std::span<const Vec3> points,
-                          Triangles<SceneVertex>& target, Span span) const {
+DrawList::FaceSplit DrawList::WriteFaces(const Mesh& mesh, const Mat4& placement, const Look& look,
+                                         std::span<const Vec3> points, std::span<const std::uint8_t> beyond,
+                                         Triangles<SceneVertex>& target, Span span) const {
     const glm::mat3 toLocal = glm::inverse(glm::mat3(placement));
     const Vec3 eye = Local(placement, _view.eye - Vec3(placement[3]));
     const float alpha = std::min(look.tint.a * mesh.opacity, 1.f);
 
-    SceneVertex* written = target.vertices.data() + span.firstVertex;
-    std::uint32_t* indices = target.indices.data() + span.firstIndex;
-    std::uint32_t base = span.firstVertex;
+    // Faces in sight are written from the start of the span on, and those that cross its edge from the end back.
+    std::uint32_t frontVertex = span.firstVertex;
+    std::uint32_t frontIndex = span.firstIndex;
+    std::uint32_t backVertex = span.firstVertex + span.vertexCount;
+    std::uint32_t backIndex = span.firstIndex + span.indexCount;
     for (const Mesh::Face& face : mesh.faces) {
         if (!FaceIsSeen(face, eye)) continue;
+        const Mesh::Corner* corners = &mesh.corners[face.firstCorner];
+        // A side of sight that all its corners lie beyond hides the face, and one that some lie beyond cuts it.
+        int beyondAll = 0;
+        int beyondAny = 0;
+        if (!beyond.empty()) {
+            beyondAll = ~0;
+            for (std::uint32_t i = 0; i < face.cornerCount; ++i) {
+                beyondAll &= beyond[corners[i].point];
+                beyondAny |= beyond[corners[i].point];
+            }
+        }
+        if (beyondAll != 0) continue;
+        const std::uint32_t indexCount = FanIndexCount(face.cornerCount);
+        const bool crosses = beyondAny != 0;
+        if (crosses) {
+            backVertex -= face.cornerCount;
+            backIndex -= indexCount;
+        }
+        const std::uint32_t base = crosses ? backVertex : frontVertex;
+        SceneVertex* written = target.vertices.data() + base;
+        WriteFan(target.indices.data() + (crosses ? backIndex : frontIndex), face.cornerCount,
+                 [base](std::uint32_t corner) { return base + corner; });
+        if (!crosses) {
+            frontVertex += face.cornerCount;
+            frontIndex += indexCount;
+        }
+
         const Vec3 normal = glm::normalize(face.normal * toLocal);
         const float glow = look.unlit ? 1.f : face.glow;
         const Vec3 tint = face.tinted ? Rgb(look.tint) : Vec3(1.f);
@@ -141,7 +187,6 @@ void DrawList::WriteFaces(const Mesh& mesh, const Mat4& placement, const Look& l
         const Vec3 inShade = Lerp(ambient, Vec3(1.f), glow) * tint;
         const Vec3 inSun = Lerp(ambient + sunlight, Vec3(1.f), glow) * tint;
 
-        const Mesh::Corner* corners = &mesh.corners[face.firstCorner];
         SceneVertex vertex;
         for (std::uint32_t i = 0; i < face.cornerCount; ++i) {
             if (i == 0 || corners[i].color != corners[i - 1].color) {
@@ -151,9 +196,8 @@ void DrawList::WriteFaces(const Mesh& mesh, const Mat4& placement, const Look& l
             vertex.position = points[corners[i].point];
             *written++ = vertex;
         }
-        indices = WriteFan(indices, face.cornerCount, [base](std::uint32_t corner) { return base + corner; });
-        base += face.cornerCount;
     }
+    return {frontIndex - span.firstIndex, span.firstIndex + span.indexCount - backIndex};
 }
 
 void DrawList::WriteCaster(const Mesh& mesh, Vec3 towardsSun, std::span<const Vec3> points, Span span) {
@@ -207,16 +251,13 @@ void DrawList::MakeFaces() {
     });
     Span total{.firstVertex = std::uint32_t(_opaque.vertices.size()),
                .firstIndex = std::uint32_t(_opaque.indices.size())};
-    for (Placed& placed : _placed) {
-        total.Append(placed.faces);
-        // Seen from above, what is high hides what is low; drawn first, it spares the ground under it its shading.
-        if (placed.isSeen) _opaqueGroups.push_back({-placed.height, placed.faces.firstIndex});
-    }
+    for (Placed& placed : _placed) total.Append(placed.faces);
     Grow(_opaque, total.vertexCount, total.indexCount);
 
     ForEachPlaced([this](std::span<Placed> some) {
         std::vector<Vec3> points;
-        for (const Placed& placed : some) {
+        std::vector<std::uint8_t> beyond;
+        for (Placed& placed : some) {
             if (!placed.isSeen) continue;
             // The points of a mesh that casts a shadow are among the casters' already, as placed.
             const bool casts = placed.caster.indexCount > 0;
@@ -225,9 +266,22 @@ void DrawList::MakeFaces() {
                 casts ? std::span<const Vec3>(_casters.vertices)
                             .subspan(placed.caster.firstVertex, placed.caster.vertexCount)
                       : points;
-            WriteFaces(*placed.mesh, placed.placement, placed.look, placedPoints, _opaque, placed.faces);
+            beyond.clear();
+            if (placed.crosses) FindSidesBeyond(placedPoints, _view.viewProjection, beyond);
+            placed.split =
+                WriteFaces(*placed.mesh, placed.placement, placed.look, placedPoints, beyond, _opaque, placed.faces);
         }
     });
+
+    for (const Placed& placed : _placed) {
+        if (!placed.isSeen) continue;
+        // Seen from above, what is high hides what is low; drawn first, it spares the ground under it its shading.
+        const std::size_t first = placed.faces.firstIndex;
+        const std::size_t end = first + placed.faces.indexCount;
+        _opaqueGroups.push_back({-placed.height, first, false, first + placed.split.inSight});
+        if (placed.split.crossing > 0)
+            _opaqueGroups.push_back({-placed.height, end - placed.split.crossing, true, end});
+    }
 }
 
 void DrawList::BeginBlended(Vec3 center) {
@@ -253,18 +307,37 @@ void DrawList::EndCasters() {
 void DrawList::End() {
     EndCasters();
     MakeFaces();
-    Sort(_opaqueGroups, _opaque.indices);
+    Sort(_opaqueGroups, _opaque.indices, &_opaqueBatches);
+    for (std::size_t i = 0; i < _blendedGroups.size(); ++i) {
+        _blendedGroups[i].end = i + 1 < _blendedGroups.size() ? _blendedGroups[i + 1].first : _blended.indices.size();
+    }
     Sort(_blendedGroups, _blended.indices);
 }
 
-void DrawList::Sort(std::vector<Group>& groups, std::vector<std::uint32_t>& indices) {
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        groups[i].end = i + 1 < groups.size() ? groups[i + 1].first : indices.size();
-    }
+void DrawList::Sort(std::vector<Group>& groups, std::vector<std::uint32_t>& indices, std::vector<Batch>* batches) {
     std::ranges::stable_sort(groups, {}, &Group::key);
     _sortedIndices.clear();
-    for (const Group& group : groups) {
+    const auto append = [&](const Group& group) {
         _sortedIndices.insert(_sortedIndices.end(), indices.data() + group.first, indices.data() + group.end);
+    };
+    if (!batches) {
+        std::ranges::for_each(groups, append);
+    } else {
+        std::ranges::stable_partition(groups, [](const Group& group) { return !group.crosses; });
+        for (auto first = groups.begin(); first != groups.end();) {
+            // A batch takes at least one group, and more of the same kind while they fit.
+            auto last = first;
+            std::size_t indexCount = 0;
+            do {
+                indexCount += last->end - last->first;
+                ++last;
+            } while (last != groups.end() && last->crosses == first->crosses &&
+                     indexCount + (last->end - last->first) <= 3 * TrianglesPerBatch);
+            const std::size_t start = _sortedIndices.size();
+            std::for_each(first, last, append);
+            batches->push_back({start, _sortedIndices.size()});
+            first = last;
+        }
     }
     indices.swap(_sortedIndices);
 }

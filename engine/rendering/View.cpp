@@ -10,12 +10,17 @@ constexpr float LowestReceiver = -1.5f;
 constexpr float HighestReceiver = 5.f;
 constexpr float CasterReach = 30.f;
 
+/// How far a box reaches from its middle across a plane.
+float Reach(Vec4 plane, const glm::mat3& halfEdges) {
+    const Vec3 reach = glm::abs(Vec3(plane) * halfEdges);
+    return reach.x + reach.y + reach.z;
+}
+
 /// A box that reaches from its middle by its half edges, and from there by the sweep either way, may be inside.
 bool IsInside(const std::array<Vec4, 6>& planes, Vec3 center, const glm::mat3& halfEdges, Vec3 halfSweep) {
     return std::ranges::all_of(planes, [&](Vec4 plane) {
-        const Vec3 reach = glm::abs(Vec3(plane) * halfEdges);
         const float sweep = std::abs(glm::dot(Vec3(plane), halfSweep));
-        return glm::dot(plane, Vec4(center, 1.f)) + reach.x + reach.y + reach.z + sweep >= 0.f;
+        return glm::dot(plane, Vec4(center, 1.f)) + Reach(plane, halfEdges) + sweep >= 0.f;
     });
 }
 
@@ -57,6 +62,11 @@ View View::OfSun(const View& seen, Vec3 towardsSun, float distance, int mapSize)
 
 bool View::Sees(Vec3 center, const glm::mat3& halfEdges) const {
     return IsInside(planes, center, halfEdges, Vec3(0.f));
+}
+
+bool View::Contains(Vec3 center, const glm::mat3& halfEdges) const {
+    return std::ranges::all_of(
+        planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(center, 1.f)) - Reach(plane, halfEdges) >= 0.f; });
 }
 
 bool View::SeesShadowOf(Vec3 center, const glm::mat3& halfEdges, Vec3 towardsSun) const {

@@ -17,6 +17,8 @@ struct View {
 
     /// Whether a box, given by its middle and its three half edges, may be in sight.
     bool Sees(Vec3 center, const glm::mat3& halfEdges) const;
+    /// Whether such a box lies wholly in sight.
+    bool Contains(Vec3 center, const glm::mat3& halfEdges) const;
     /// Whether the shadow that such a box casts, away from the sun and down to the lowest shadowed height, may be.
     bool SeesShadowOf(Vec3 center, const glm::mat3& halfEdges, Vec3 towardsSun) const;
 

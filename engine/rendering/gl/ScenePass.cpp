@@ -54,21 +54,14 @@ layout(location = 0) in vec4 position;
 uniform mat4 viewProjection;
 void main() { gl_Position = viewProjection * position; })";
 
-/// A software renderer's threads start on what is flushed while the next draw is readied, so the opaque triangles go in
-/// batches of at most this many, in their order from near to far.
-constexpr std::size_t TrianglesPerBatch = 4096;
-
-/// Flushes after each batch but the last.
+/// Draws the batches in turn and flushes after each but the last. Without any it draws all at once.
 template <class Vertex>
-void DrawAll(Stream& stream, const Triangles<Vertex>& triangles, std::size_t batches = 1) {
+void DrawAll(Stream& stream, const Triangles<Vertex>& triangles, std::span<const DrawList::Batch> batches = {}) {
     stream.Upload(std::as_bytes(std::span(triangles.vertices)), triangles.indices);
-    const std::size_t triangleCount = triangles.indices.size() / 3;
-    std::size_t first = 0;
-    for (std::size_t batch = 1; batch <= batches; ++batch) {
-        if (batch > 1) glFlush();
-        const std::size_t end = triangleCount * batch / batches * 3;
-        Stream::Draw(first, end - first);
-        first = end;
+    if (batches.empty()) return Stream::Draw(0, triangles.indices.size());
+    for (const DrawList::Batch& batch : batches) {
+        if (&batch != &batches.front()) glFlush();
+        Stream::Draw(batch.first, batch.end - batch.first);
     }
 }
 
@@ -116,8 +109,7 @@ void ScenePass::Draw(const DrawList& list, const Quality::Settings& quality, Col
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (shadows != None) glBindTexture(GL_TEXTURE_2D, _shadowMap->depth);
-    const std::size_t opaqueTriangles = list.Opaque().indices.size() / 3;
-    DrawTriangles(list, list.Opaque(), shadows, (opaqueTriangles + TrianglesPerBatch - 1) / TrianglesPerBatch);
+    DrawTriangles(list, list.Opaque(), shadows, list.OpaqueBatches());
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -143,7 +135,7 @@ void ScenePass::DrawShadowMap(const DrawList& list, int size) {
 }
 
 void ScenePass::DrawTriangles(const DrawList& list, const Triangles<SceneVertex>& triangles, Shadows shadows,
-                              std::size_t batches) {
+                              std::span<const DrawList::Batch> batches) {
     if (triangles.indices.empty()) return;
     std::optional<Shader>& shader = _shaders[shadows];
     if (!shader) shader.emplace(shadows);

@@ -41,8 +41,9 @@ private:
     };
 
     void DrawShadowMap(const DrawList& list, int size);
+    /// Without batches, draws all the triangles at once.
     void DrawTriangles(const DrawList& list, const Triangles<SceneVertex>& triangles, Shadows shadows,
-                       std::size_t batches = 1);
+                       std::span<const DrawList::Batch> batches = {});
 
     Stream _stream;
     Stream _casterStream;

@@ -114,5 +114,56 @@ TEST(DrawList, ManyMeshesGiveTheTrianglesThatEachGivesAlone) {
     EXPECT_EQ(together.casters, alone.casters);
 }
 
+// A device cuts the triangles that cross the edge of sight, and may take a slower way with those drawn beside them.
+TEST(DrawList, TrianglesThatCrossTheEdgeOfSightComeLastInBatchesOfTheirOwn) {
+    const Mesh cube = Cube();
+    const View view(glm::lookAt(Vec3(0, 40, 20), Vec3(0), Axis::Up), glm::perspective(1.f, 0.8f, 1.f, 120.f));
+    DrawList list;
+    list.Begin(view, Light(), std::nullopt);
+    for (int x = -30; x < 30; ++x) {
+        for (int z = -30; z < 30; ++z) {
+            list.AddMesh(cube, glm::scale(glm::translate(Mat4(1.f), Vec3(x, 0, z)), Vec3(0.9f)), {});
+        }
+    }
+    list.End();
+
+    const Triangles<SceneVertex>& opaque = list.Opaque();
+    // For each corner, the sides of sight that it lies beyond.
+    const auto sidesBeyond = [&](std::size_t index) {
+        const Vec4 clip = view.viewProjection * Vec4(opaque.vertices.at(opaque.indices.at(index)).position, 1.f);
+        int sides = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            sides |= (clip[axis] < -clip.w) << (2 * axis) | (clip[axis] > clip.w) << (2 * axis + 1);
+        return sides;
+    };
+    std::size_t next = 0;
+    std::vector<int> crossingFaces;
+    for (const DrawList::Batch& batch : list.OpaqueBatches()) {
+        EXPECT_EQ(batch.first, next);
+        EXPECT_LE(batch.end - batch.first, 3 * DrawList::TrianglesPerBatch);
+        next = batch.end;
+        int& crossing = crossingFaces.emplace_back(0);
+        // Each face of a cube is two triangles in a row.
+        for (std::size_t face = batch.first; face < batch.end; face += 6) {
+            int beyondAll = ~0;
+            int beyondAny = 0;
+            for (std::size_t i = face; i < face + 6; ++i) {
+                beyondAll &= sidesBeyond(i);
+                beyondAny |= sidesBeyond(i);
+            }
+            EXPECT_EQ(beyondAll, 0) << "a face wholly out of sight";
+            crossing += beyondAny != 0;
+        }
+        EXPECT_TRUE(crossing == 0 || std::size_t(crossing) * 6 == batch.end - batch.first) << "a batch of both kinds";
+    }
+    EXPECT_EQ(next, opaque.indices.size());
+    // Some batches of each kind, and those in sight first.
+    ASSERT_GE(crossingFaces.size(), 3u);
+    EXPECT_EQ(crossingFaces[0], 0);
+    EXPECT_EQ(crossingFaces[1], 0);
+    EXPECT_GT(crossingFaces.back(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(crossingFaces, {}, [](int count) { return count > 0; }));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -136,10 +136,10 @@ TEST_F(DrawingTest, TheOverlayIsClippedAndFollowsChangesToItsTextures) {
 }
 
 TEST_F(DrawingTest, EveryOneOfManyTrianglesIsDrawn) {
-    // A raised ground of some 10,000 triangles, which the renderer hands on in several batches: any that is left out
-    // shows the floor beneath.
+    // A raised ground that reaches past the edges of sight, in some 10,000 triangles there, which the renderer hands
+    // on in several batches: any that is left out shows the floor beneath.
     AddContent(R"(
-        Model Tiles: {parts: [{ground: [7, 7], cell: 0.1, color: "#ff0000", at: [0, 3, 0]}]}
+        Model Tiles: {parts: [{ground: [24, 24], cell: 0.12, color: "#ff0000", at: [0, 3, 0]}]}
         Template Tiles: {MeshRenderer: {model: Tiles}}
     )");
     Scene::FindByName("Block")->SetActive(false);
@@ -149,12 +149,10 @@ TEST_F(DrawingTest, EveryOneOfManyTrianglesIsDrawn) {
         SCOPED_TRACE(level);
         Quality::SetLevel(level);
         Draw();
-        const Vec2 corner = Camera::Main()->WorldToScreenPoint({-3.4f, 3, -3.4f});
-        const Vec2 opposite = Camera::Main()->WorldToScreenPoint({3.4f, 3, 3.4f});
         int holes = 0;
-        for (int y = int(std::min(corner.y, opposite.y)); y < int(std::max(corner.y, opposite.y)); ++y) {
-            for (int x = int(std::min(corner.x, opposite.x)); x < int(std::max(corner.x, opposite.x)); ++x) {
-                const Color pixel = AtPixel(Vec2(x, y));
+        for (int y = 0; y < picture->Height(); ++y) {
+            for (int x = 0; x < picture->Width(); ++x) {
+                const Color pixel = picture->PixelAt(x, y);
                 holes += pixel.g > 0.5f || pixel.b > 0.5f;
             }
         }
