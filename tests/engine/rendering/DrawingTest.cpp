@@ -136,8 +136,8 @@ TEST_F(DrawingTest, TheOverlayIsClippedAndFollowsChangesToItsTextures) {
 }
 
 TEST_F(DrawingTest, EveryOneOfManyTrianglesIsDrawn) {
-    // A raised ground that reaches past the edges of sight, in some 10,000 triangles there, which the renderer hands
-    // on in several batches: any that is left out shows the floor beneath.
+    // A raised ground that reaches past every edge of sight, with some 27,000 triangles in sight, which the renderer
+    // hands on in several batches, those that cross the edge last: any that is left out shows the floor beneath.
     AddContent(R"(
         Model Tiles: {parts: [{ground: [24, 24], cell: 0.12, color: "#ff0000", at: [0, 3, 0]}]}
         Template Tiles: {MeshRenderer: {model: Tiles}}
