@@ -5,13 +5,25 @@ namespace Engine {
 void Overlay::AddTriangles(const Texture* texture, std::span<const OverlayVertex> vertices,
                            std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
-    const bool continues = !_batches.empty() && _batches.back().isTextured == (texture != nullptr) &&
-                           _batches.back().texture.Get() == texture && _batches.back().clip == _clip;
-    if (!continues) _batches.push_back({texture, texture != nullptr, _clip, _indices.size(), 0});
-    _batches.back().indexCount += indices.size();
+    const auto slot = texture && texture->Format() == PixelFormat::Alpha ? White : Colored;
+    const auto fits = [&](const Batch& batch) {
+        return batch.clip == _clip && (!texture || !batch.isUsed[slot] || batch.pictures[slot].Get() == texture);
+    };
+    if (_batches.empty() || !fits(_batches.back())) _batches.push_back({.clip = _clip, .firstIndex = _indices.size()});
+    Batch& batch = _batches.back();
+    batch.indexCount += indices.size();
+    glm::u8vec2 shares(0);
+    if (texture) {
+        batch.pictures[slot] = texture;
+        batch.isUsed[slot] = true;
+        shares[slot] = 255;
+    }
 
     const auto base = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    for (OverlayVertex vertex : vertices) {
+        vertex.shares = shares;
+        _vertices.push_back(vertex);
+    }
     for (const std::uint32_t index : indices) _indices.push_back(base + index);
 }
 

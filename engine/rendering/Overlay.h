@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -15,6 +16,8 @@ struct OverlayVertex {
     Vec2 position;  ///< In screen pixels.
     Vec2 uv;
     Color32 color;
+    /// Set by the overlay: how much the vertex shows of its batch's coloured picture and of its white one, 0 or 255.
+    glm::u8vec2 shares{0};
 };
 
 /// A rectangle in screen pixels outside which nothing is drawn.
@@ -26,12 +29,19 @@ struct OverlayClip {
 
 /// This frame's flat triangles, drawn over the scene in the order in which they were added. Fill it in
 /// `Phase::BeforeDraw` or `Phase::Draw`, and only when `Graphics::IsDrawingFrame()`: otherwise they are thrown away.
-/// Neighbours with the same clip and the same texture share a draw call.
+///
+/// A draw call shows one coloured picture and one white one (`PixelFormat::Alpha`) at most, beside plain colours, so
+/// neighbours with the same clip share it until they need a third picture. Each change of pictures costs a software
+/// renderer a copy of its state in every frame.
 class Overlay final : public Module {
 public:
+    /// Which of a batch's pictures a texture goes in.
+    enum Slot : std::uint8_t { Colored, White, SlotCount };
+
     struct Batch {
-        Ref<const Texture> texture;
-        bool isTextured = false;
+        std::array<Ref<const Texture>, SlotCount> pictures;
+        /// A slot whose picture has gone since it was added leaves the batch undrawn.
+        std::array<bool, SlotCount> isUsed{};
         std::optional<OverlayClip> clip;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;

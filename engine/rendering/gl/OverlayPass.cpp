@@ -7,22 +7,30 @@ constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texturePoint;
 layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in vec2 pictureShares;
 uniform vec2 screenSize;
 out vec2 uv;
 out vec4 tint;
+out vec2 shares;
 void main() {
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
     uv = texturePoint;
     tint = vertexColor;
+    shares = pictureShares;
 })";
 
+// Both pictures are read everywhere, which keeps the reads out of branches. The white one's texture gives its one
+// channel as alpha.
 constexpr std::string_view FragmentShader = R"(
-uniform sampler2D picture;
+uniform sampler2D coloredPicture;
+uniform sampler2D whitePicture;
 in vec2 uv;
 in vec4 tint;
+in vec2 shares;
 out vec4 color;
 void main() {
-    color = tint * texture(picture, uv);
+    vec4 shown = mix(vec4(1.0), texture(coloredPicture, uv), shares.x);
+    color = tint * mix(shown, texture(whitePicture, uv), shares.y);
 })";
 
 void SetClip(const std::optional<OverlayClip>& clip, Vec2 screen) {
@@ -35,18 +43,17 @@ void SetClip(const std::optional<OverlayClip>& clip, Vec2 screen) {
 
 }  // namespace
 
-OverlayPass::Shader::Shader() : program(VertexShader, FragmentShader), screenSize(program.Uniform("screenSize")) {}
+OverlayPass::Shader::Shader() : program(VertexShader, FragmentShader), screenSize(program.Uniform("screenSize")) {
+    program.Use();
+    glUniform1i(program.Uniform("coloredPicture"), Overlay::Colored);
+    glUniform1i(program.Uniform("whitePicture"), Overlay::White);
+}
 
 OverlayPass::OverlayPass()
     : _stream(sizeof(OverlayVertex), {{2, GL_FLOAT, offsetof(OverlayVertex, position)},
                                       {2, GL_FLOAT, offsetof(OverlayVertex, uv)},
-                                      {4, GL_UNSIGNED_BYTE, offsetof(OverlayVertex, color)}}) {
-    // Plain colours are drawn by the same program as pictures, through a white picture: a software driver readies
-    // each program on its first use, at a cost of several milliseconds.
-    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
-    BindSmooth(_white);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-}
+                                      {4, GL_UNSIGNED_BYTE, offsetof(OverlayVertex, color)},
+                                      {2, GL_UNSIGNED_BYTE, offsetof(OverlayVertex, shares)}}) {}
 
 void OverlayPass::Prepare(const Surface& target) {
     if (_shader) return;
@@ -56,7 +63,6 @@ void OverlayPass::Prepare(const Surface& target) {
     const std::array<std::uint32_t, 3> indices{0, 1, 2};
     BeginDrawing(target);
     _stream.Upload(std::as_bytes(std::span(nothing)), indices);
-    glBindTexture(GL_TEXTURE_2D, _white);
     Stream::Draw(0, indices.size());
     glDisable(GL_BLEND);
 }
@@ -67,15 +73,17 @@ void OverlayPass::Draw(const Overlay& overlay, const Surface& target) {
     const Vec2 screen = target.size;
     _stream.Upload(std::as_bytes(std::span(overlay.Vertices())), overlay.Indices());
     for (const Overlay::Batch& batch : overlay.Batches()) {
-        if (batch.isTextured && !batch.texture) continue;
-        if (batch.isTextured) {
-            Bind(*batch.texture);
-        } else {
-            glBindTexture(GL_TEXTURE_2D, _white);
+        const auto isGone = [&](std::size_t slot) { return batch.isUsed[slot] && !batch.pictures[slot]; };
+        if (isGone(Overlay::Colored) || isGone(Overlay::White)) continue;
+        // A slot that the batch leaves unused keeps the picture before, as a change would cost the driver a copy of
+        // its state.
+        for (std::size_t slot = 0; slot < Overlay::SlotCount; ++slot) {
+            if (batch.isUsed[slot]) Bind(slot, *batch.pictures[slot]);
         }
         SetClip(batch.clip, screen);
         Stream::Draw(batch.firstIndex, batch.indexCount);
     }
+    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 }
@@ -85,11 +93,15 @@ void OverlayPass::BeginDrawing(const Surface& target) {
     if (!_shader) _shader.emplace();
     _shader->program.Use();
     glUniform2f(_shader->screenSize, float(target.size.x), float(target.size.y));
+    // Pictures of the slots' own formats, so that the driver readies the program once for all the overlay's draws.
+    Bind(Overlay::Colored, _blankColored);
+    Bind(Overlay::White, _blankWhite);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void OverlayPass::Bind(const Texture& texture) {
+void OverlayPass::Bind(std::size_t slot, const Texture& texture) {
+    glActiveTexture(GL_TEXTURE0 + GLenum(slot));
     Copy& copy = _copies[&texture];
     const glm::ivec2 size(texture.Width(), texture.Height());
     const bool isAlpha = texture.Format() == PixelFormat::Alpha;

@@ -31,12 +31,14 @@ private:
 
     /// Binds the target and the program, and turns blending on.
     void BeginDrawing(const Surface& target);
-    void Bind(const Texture& texture);
+    /// Binds the texture to the slot's unit, and uploads what has changed of it.
+    void Bind(std::size_t slot, const Texture& texture);
 
     Stream _stream;
     std::optional<Shader> _shader;
     std::unordered_map<const Texture*, Copy> _copies;
-    TextureName _white;
+    const Texture _blankColored{1, 1, PixelFormat::Rgba};
+    const Texture _blankWhite{1, 1, PixelFormat::Alpha};
 };
 
 }  // namespace Engine::Gl

@@ -6,8 +6,11 @@
 namespace Engine {
 namespace {
 
-/// Low, so that the frame which opens a page does not stall on it.
-constexpr glm::ivec2 PageSize(1024, 256);
+/// Small, so that the frame which opens a page does not stall on it. A page of one byte a pixel is as large, as
+/// each page that a screenful draws from costs it a draw call.
+glm::ivec2 PageSize(PixelFormat format) {
+    return format == PixelFormat::Alpha ? glm::ivec2(1024, 512) : glm::ivec2(1024, 256);
+}
 /// The atlas may hold this many screenfuls of pixels before it starts afresh.
 constexpr float MostScreenfuls = 6.f;
 constexpr float LeastPixelLimit = 4e6f;
@@ -106,7 +109,7 @@ std::pair<Texture*, glm::ivec2> Atlas::Place(Book& book, glm::ivec2 size, PixelF
         if (place && (!best || place->second < bestPlace.second)) std::tie(best, bestPlace) = std::pair(&page, *place);
     }
     if (!best) {
-        const glm::ivec2 pageSize = glm::max(box, PageSize);
+        const glm::ivec2 pageSize = glm::max(box, PageSize(format));
         best = &book.pages.emplace_back(std::make_unique<Texture>(pageSize.x, pageSize.y, format),
                                         std::vector{Skyline{0, 0, pageSize.x}});
         bestPlace = {0, 0};

@@ -135,6 +135,36 @@ TEST_F(DrawingTest, TheOverlayIsClippedAndFollowsChangesToItsTextures) {
     EXPECT_EQ(paintings, 2);
 }
 
+TEST_F(DrawingTest, PlainColoursAColouredPictureAndAWhiteOneShareADrawCallUntilAThirdPictureComes) {
+    Texture green(1, 1);
+    Texture blue(1, 1);
+    Texture mask(1, 1, PixelFormat::Alpha);
+    green.Write(std::array<std::uint8_t, 4>{0, 255, 0, 255});
+    blue.Write(std::array<std::uint8_t, 4>{0, 0, 255, 255});
+    mask.Write(std::array<std::uint8_t, 1>{255});
+    std::vector<Overlay::Batch> batches;
+    ModuleOf<OverlayPainter>().paint = [&](Overlay& overlay) {
+        overlay.AddRectangle(nullptr, {0, 0}, {40, 160}, Color::FromHex(0xffff00));
+        overlay.AddRectangle(&green, {40, 0}, {80, 80});
+        overlay.AddRectangle(&mask, {80, 0}, {120, 160}, Color::FromHex(0xff0000));
+        overlay.AddRectangle(nullptr, {0, 0}, {20, 20}, Color::FromHex(0xff00ff));
+        overlay.AddRectangle(&green, {40, 0}, {60, 20}, Color::FromHex(0x808080));
+        overlay.AddRectangle(&blue, {40, 80}, {80, 160});
+        batches = overlay.Batches();
+    };
+    Draw();
+    ASSERT_EQ(batches.size(), 2);
+    EXPECT_EQ(batches[0].indexCount, 30);
+    EXPECT_EQ(batches[1].pictures[Overlay::Colored].Get(), &blue);
+    EXPECT_EQ(batches[1].pictures[Overlay::White].Get(), nullptr);
+    EXPECT_THAT(AtPixel({30, 100}), IsRgb(1, 1, 0));
+    EXPECT_THAT(AtPixel({10, 10}), IsRgb(1, 0, 1));
+    EXPECT_THAT(AtPixel({70, 40}), IsRgb(0, 1, 0));
+    EXPECT_THAT(AtPixel({50, 10}), IsRgb(0, 0.5f, 0));
+    EXPECT_THAT(AtPixel({100, 100}), IsRgb(1, 0, 0));
+    EXPECT_THAT(AtPixel({60, 120}), IsRgb(0, 0, 1));
+}
+
 TEST_F(DrawingTest, EveryOneOfManyTrianglesIsDrawn) {
     // A raised ground that reaches past every edge of sight, with some 27,000 triangles in sight, which the renderer
     // hands on in several batches, those that cross the edge last: any that is left out shows the floor beneath.
