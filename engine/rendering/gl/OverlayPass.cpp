@@ -111,20 +111,26 @@ void OverlayPass::Bind(std::size_t slot, const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
     if (copy.size != size) {
-        copy.original = texture.GetLifetime();
-        copy.size = size;
         BindSmooth(copy.name);
         glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                      texture.Pixels().data());
-        if (!isAlpha) return;
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        copy.original = texture.GetLifetime();
+        copy.size = size;
+        if (isAlpha) {
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+            }
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     } else if (first < end) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, format, GL_UNSIGNED_BYTE,
                         &texture.Pixels()[std::size_t(first) * size.x * texture.BytesPerPixel()]);
     }
+    for (const TextureWrite& write : texture.TakeWrites()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, write.x, write.y, write.width, write.height, format, GL_UNSIGNED_BYTE,
+                        write.pixels.data());
+    }
+    texture.Uploaded();
 }
 
 }  // namespace Engine::Gl

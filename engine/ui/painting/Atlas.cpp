@@ -112,6 +112,7 @@ std::pair<Texture*, glm::ivec2> Atlas::Place(Book& book, glm::ivec2 size, PixelF
         const glm::ivec2 pageSize = glm::max(box, PageSize(format));
         best = &book.pages.emplace_back(std::make_unique<Texture>(pageSize.x, pageSize.y, format),
                                         std::vector{Skyline{0, 0, pageSize.x}});
+        best->texture->SetOnlyDrawn(true);
         bestPlace = {0, 0};
     }
     const glm::ivec2 rim(best->skyline[bestPlace.first].x, bestPlace.second);

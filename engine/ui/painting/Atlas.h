@@ -32,7 +32,8 @@ struct AtlasImage {
 
 /// Keeps the glyphs, corners and icons that have been drawn, packed into a few textures so that a screenful takes few
 /// draw calls. Pictures that are white throughout, such as glyphs and masks, go on pages of one byte a pixel. What it
-/// hands out holds until the end of the frame: when it grows too large it starts afresh.
+/// hands out holds until the end of the frame: when it grows too large it starts afresh. Its pages are only drawn, so
+/// with graphics their pixels are on the graphics device alone.
 class Atlas final : public Module {
 public:
     /// What was drawn, and whatever tells its variants apart.

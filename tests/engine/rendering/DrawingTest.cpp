@@ -165,6 +165,51 @@ TEST_F(DrawingTest, PlainColoursAColouredPictureAndAWhiteOneShareADrawCallUntilA
     EXPECT_THAT(AtPixel({60, 120}), IsRgb(0, 0, 1));
 }
 
+TEST_F(DrawingTest, ATextureThatIsOnlyDrawnShowsWhatIsWrittenAfterItsPixelsHaveGone) {
+    // Four slots of two pixels each, sampled where two of a slot meet, so that filtering mixes in no neighbour.
+    Texture strip(8, 1);
+    strip.SetOnlyDrawn(true);
+    const auto slots = [](int count, glm::u8vec4 colour) {
+        std::vector<std::uint8_t> bytes;
+        for (int pixel = 0; pixel < count * 2; ++pixel) bytes.insert(bytes.end(), &colour.r, &colour.r + 4);
+        return bytes;
+    };
+    ModuleOf<OverlayPainter>().paint = [&](Overlay& overlay) {
+        overlay.AddRectangle(nullptr, {0, 0}, Screen::Size(), Color::FromHex(0x000000));
+        overlay.AddRectangle(&strip, {0, 0}, Screen::Size());
+    };
+    const auto slotColours = [&] {
+        Draw();
+        std::array<Color, 4> colours;
+        for (int slot = 0; slot < 4; ++slot) colours[std::size_t(slot)] = AtPixel({15.f + float(slot) * 30.f, 80.f});
+        return colours;
+    };
+    const auto red = IsRgb(1, 0, 0);
+    const auto green = IsRgb(0, 1, 0);
+    const auto blue = IsRgb(0, 0, 1);
+    const auto black = IsRgb(0, 0, 0);
+
+    strip.Write(slots(4, {255, 0, 0, 255}));
+    EXPECT_THAT(slotColours(), testing::ElementsAre(red, red, red, red));
+    EXPECT_FALSE(strip.HasPixels());
+    EXPECT_THROW(strip.PixelAt(0, 0), std::logic_error);
+    EXPECT_THROW(strip.EncodePng(), std::logic_error);
+
+    // Later writes go on in order, over those before them.
+    strip.Write(2, 0, 4, 1, slots(2, {0, 255, 0, 255}));
+    strip.Write(4, 0, 4, 1, slots(2, {0, 0, 255, 255}));
+    EXPECT_THAT(slotColours(), testing::ElementsAre(red, green, blue, blue));
+    EXPECT_FALSE(strip.HasPixels());
+
+    // A reset drops what waits, and the texture starts transparent.
+    strip.Write(0, 0, 2, 1, slots(1, {255, 255, 255, 255}));
+    strip.Reset(8, 1);
+    strip.Write(6, 0, 2, 1, slots(1, {0, 255, 0, 255}));
+    EXPECT_EQ(strip.PixelAt(7, 0), Color(0.f, 1.f, 0.f, 1.f));
+    EXPECT_THAT(slotColours(), testing::ElementsAre(black, black, black, green));
+    EXPECT_FALSE(strip.HasPixels());
+}
+
 TEST_F(DrawingTest, EveryOneOfManyTrianglesIsDrawn) {
     // A raised ground that reaches past every edge of sight, with some 27,000 triangles in sight, which the renderer
     // hands on in several batches, those that cross the edge last: any that is left out shows the floor beneath.

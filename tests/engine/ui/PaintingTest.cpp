@@ -2,6 +2,7 @@
 
 #include "engine/rendering/Color32.h"
 #include "engine/rendering/Graphics.h"
+#include "engine/rendering/Overlay.h"
 #include "engine/ui/layout/CanvasGroup.h"
 #include "engine/ui/painting/Icon.h"
 #include "engine/ui/widgets/Graphic.h"
@@ -9,6 +10,22 @@
 
 namespace Engine {
 namespace {
+
+struct OverlayPainter final : Module {
+    void Run(Phase phase) override {
+        if (phase == Phase::BeforeDraw && Graphics::IsDrawingFrame()) paint(Overlay::Current());
+    }
+
+    std::function<void(Overlay&)> paint;
+};
+
+std::function<Pixels()> Filled(glm::ivec2 size, glm::u8vec4 colour) {
+    return [size, colour] {
+        Pixels pixels(size);
+        std::ranges::fill(pixels.rgba, colour);
+        return pixels;
+    };
+}
 
 class PaintingTest : public UiTest {
 protected:
@@ -67,6 +84,34 @@ TEST_F(PaintingTest, IconsAndOutlinedTextAreDrawnUprightInTheirColours) {
     EXPECT_THAT(ColorsAt({{0, 0}, {-24, 0}, {-60, 0}}), testing::ElementsAre("900", "090", "000"));
 }
 
+TEST_F(PaintingTest, APageLetsItsPixelsGoOnceDrawnAndShowsWhatIsPlacedOnItLater) {
+    auto& atlas = ModuleOf<Atlas>();
+    const std::array<glm::u8vec4, 3> colours{{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}}};
+    int shown = 1;
+    std::set<const Texture*> pages;
+    ModuleOf<OverlayPainter>().paint = [&](Overlay& overlay) {
+        for (int index = 0; index < shown; ++index) {
+            const Atlas::Key key{nullptr, index};
+            const auto make = Filled({3, 3}, colours[std::size_t(index)]);
+            const AtlasImage& image = index < 2 ? atlas.Get(key, make) : atlas.GetLater(key, {3, 3}, make);
+            const float left = float(index) * 90.f;
+            overlay.AddRectangle(image.texture, {left, 0.f}, {left + 90.f, 480.f}, {}, image.uvTopLeft,
+                                 image.uvBottomRight);
+            pages.insert(image.texture);
+        }
+    };
+    const std::vector<Vec2> strips{{-180, 0}, {0, 0}, {180, 0}};
+    EXPECT_THAT(ColorsAt(strips), testing::ElementsAre("900", "000", "000"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_FALSE((*pages.begin())->HasPixels());
+
+    // The second is written on the page at once, and the third on another thread and put in place before the draw.
+    shown = 3;
+    EXPECT_THAT(ColorsAt(strips), testing::ElementsAre("900", "090", "009"));
+    EXPECT_EQ(pages.size(), 1u);
+    EXPECT_FALSE((*pages.begin())->HasPixels());
+}
+
 TEST_F(UiTest, ALargeIconIsPaintedInBandsWithoutSeams) {
     AddContent(R"(Icon Backdrop: {shapes: [{box: [0, 0, 100, 100], fill: "#0000ff", shade: 1}]})");
     const Pixels pixels = Content::Load<Icon>("Backdrop").Rasterize(4.f);
@@ -84,18 +129,11 @@ TEST_F(UiTest, ALargeIconIsPaintedInBandsWithoutSeams) {
 }
 
 TEST_F(UiTest, PicturesMadeOnOtherThreadsArePlacedByTheEndOfTheFrameAndAFaultyOneSparesTheRest) {
-    const auto filled = [](glm::u8vec4 colour) {
-        return [colour] {
-            Pixels pixels({3, 2});
-            std::ranges::fill(pixels.rgba, colour);
-            return pixels;
-        };
-    };
     auto& atlas = ModuleOf<Atlas>();
-    const AtlasImage red = atlas.GetLater({nullptr, 1}, {3, 2}, filled({255, 0, 0, 255}));
-    const AtlasImage wrongSize = atlas.GetLater({nullptr, 2}, {5, 5}, filled({0, 255, 0, 255}));
+    const AtlasImage red = atlas.GetLater({nullptr, 1}, {3, 2}, Filled({3, 2}, {255, 0, 0, 255}));
+    const AtlasImage wrongSize = atlas.GetLater({nullptr, 2}, {5, 5}, Filled({3, 2}, {0, 255, 0, 255}));
     const AtlasImage failing = atlas.GetLater({nullptr, 3}, {3, 2}, []() -> Pixels { throw std::runtime_error("no"); });
-    const AtlasImage blue = atlas.GetLater({nullptr, 4}, {3, 2}, filled({0, 0, 255, 255}));
+    const AtlasImage blue = atlas.GetLater({nullptr, 4}, {3, 2}, Filled({3, 2}, {0, 0, 255, 255}));
     bool isMadeAgain = false;
     atlas.GetLater({nullptr, 1}, {3, 2}, [&] {
         isMadeAgain = true;
