@@ -48,7 +48,11 @@ bool WebView::Load(const std::string& pageFile, const std::string& placeholders)
 
 bool WebView::ShowPicture(const std::string& file) {
     const auto [texture, error] = Texture::Decode(ReadFile(file).value_or(""));
-    if (!texture) EngineLog::Warning("The picture {} cannot be shown. {}", file, error);
+    if (texture) {
+        texture->SetOnlyDrawn(true);
+    } else {
+        EngineLog::Warning("The picture {} cannot be shown. {}", file, error);
+    }
     _picture->SetTexture(texture);
     return texture != nullptr;
 }
