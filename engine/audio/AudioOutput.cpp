@@ -11,6 +11,9 @@ constexpr std::size_t MaxVoices = 32;
 constexpr float LongestKept = 10.f;
 /// A source is done a hair early, so that whoever has waited for its clip's length never finds it still playing.
 constexpr double Tolerance = 1e-3;
+/// How long a voice may go on after its clip's length by the runtime's clock, for the device's own delay. A device
+/// that falls behind a clock running ahead of it, as a simulated one may, holds no clip longer than the game would.
+constexpr double LongestLag = 0.25;
 
 }  // namespace
 
@@ -106,10 +109,15 @@ bool AudioOutput::Voice(Sound& sound) {
         if (!sound.source || !sound.source->IsPlaying()) return false;
         const auto buffer = BufferOf(*sound.clip);
         if (!buffer) return true;
-        sound.voice = _device->AddVoice(*buffer, sound.source->_loop);
+        sound.loops = sound.source->_loop;
+        sound.voice = _device->AddVoice(*buffer, sound.loops);
+    } else if (!_paused) {
+        sound.secondsHeard += static_cast<double>(Time::RealDelta()) * sound.pitch;
+        if (!sound.loops && sound.secondsHeard > sound.clip->Length() + LongestLag) return false;
     }
     if (sound.source) {
         const AudioSettings& settings = sound.source->_settings;
+        sound.pitch = settings.pitch;
         const bool isHeard = _listener && _listener->IsActiveAndEnabled() && !settings.mute;
         const float gain = isHeard ? settings.volume * (settings.mixerGroup ? settings.mixerGroup->Gain() : 1.f) : 0.f;
         const Vec3 offset =

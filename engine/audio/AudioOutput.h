@@ -42,12 +42,17 @@ private:
         std::future<std::vector<std::int16_t>> pending;
         std::optional<SoundDevice::Buffer> buffer;
     };
-    /// A clip on its way to the listener. It may ring on for a moment after its source's clock has run out.
+    /// A clip on its way to the listener. It may ring on for a moment after its source's clock has run out, but no
+    /// longer than its own clock allows.
     struct Sound {
         Ref<AudioSource> source;
         const AudioClip* clip;
         int priority;
         std::optional<SoundDevice::Voice> voice;
+        bool loops = false;
+        /// Of the clip, by the runtime's clock, since its voice began.
+        double secondsHeard = 0.;
+        float pitch = 1.f;
     };
 
     void OpenDevice();
