@@ -55,6 +55,18 @@ bool FaceCasts(const Mesh::Face& face, Vec3 towardsSun) {
     return !(glm::dot(face.normal, towardsSun) >= 0.f);
 }
 
+/// Visits the faces that cast the mesh's shadow and are turned away from the sun: its own that cast, then its plainer
+/// shapes.
+template <class Visit>
+void ForEachCaster(const Mesh& mesh, Vec3 towardsSun, Visit visit) {
+    for (const Mesh::Face& face : mesh.faces) {
+        if (face.casts && FaceCasts(face, towardsSun)) visit(face);
+    }
+    for (const Mesh::Face& face : mesh.casters) {
+        if (FaceCasts(face, towardsSun)) visit(face);
+    }
+}
+
 /// For each point, a bit for each side of sight that it lies beyond.
 void FindSidesBeyond(std::span<const Vec3> points, const Mat4& viewProjection, std::vector<std::uint8_t>& beyond) {
     beyond.resize(points.size());
@@ -131,9 +143,8 @@ DrawList::Span DrawList::CountFaces(const Mesh& mesh, const Mat4& placement) con
 
 DrawList::Span DrawList::CountCaster(const Mesh& mesh, Vec3 towardsSun) {
     Span span;
-    for (const Mesh::Face& face : mesh.casters) {
-        if (FaceCasts(face, towardsSun)) span.indexCount += FanIndexCount(face.cornerCount);
-    }
+    ForEachCaster(mesh, towardsSun,
+                  [&](const Mesh::Face& face) { span.indexCount += FanIndexCount(face.cornerCount); });
     if (span.indexCount > 0) span.vertexCount = std::uint32_t(mesh.points.size());
     return span;
 }
@@ -190,8 +201,9 @@ DrawList::FaceSplit DrawList::WriteFaces(const Mesh& mesh, const Mat4& placement
         SceneVertex vertex;
         for (std::uint32_t i = 0; i < face.cornerCount; ++i) {
             if (i == 0 || corners[i].color != corners[i - 1].color) {
-                vertex.inSun = Premultiplied(corners[i].color * inSun + look.emission, alpha);
-                vertex.inShade = Premultiplied(corners[i].color * inShade + look.emission, alpha);
+                const Vec3 color = corners[i].color.Rgb();
+                vertex.inSun = Premultiplied(color * inSun + look.emission, alpha);
+                vertex.inShade = Premultiplied(color * inShade + look.emission, alpha);
             }
             vertex.position = points[corners[i].point];
             *written++ = vertex;
@@ -205,11 +217,10 @@ void DrawList::WriteCaster(const Mesh& mesh, Vec3 towardsSun, std::span<const Ve
     std::ranges::copy(points, _casters.vertices.begin() + span.firstVertex);
     std::uint32_t* indices = _casters.indices.data() + span.firstIndex;
     const std::uint32_t base = span.firstVertex;
-    for (const Mesh::Face& face : mesh.casters) {
-        if (!FaceCasts(face, towardsSun)) continue;
+    ForEachCaster(mesh, towardsSun, [&](const Mesh::Face& face) {
         indices = WriteFan(indices, face.cornerCount,
                            [&](std::uint32_t corner) { return base + mesh.corners[face.firstCorner + corner].point; });
-    }
+    });
 }
 
 template <class Job>

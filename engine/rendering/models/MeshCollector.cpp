@@ -22,6 +22,20 @@ std::size_t SlotOf(Vec3 point, int bits) {
     return std::size_t((mixed * 0x9E3779B97F4A7C15U) >> (64 - bits));
 }
 
+/// Calls `visit` with the polygon, or with the pieces of a fan about its first corner if it has more corners than a
+/// face can hold.
+template <class Visit>
+void ForEachPiece(const Polygon& polygon, Polygon& piece, Visit visit) {
+    constexpr std::size_t Most = Mesh::MostCornersOfFace;
+    if (polygon.size() <= Most) return visit(polygon);
+    for (std::size_t first = 1; first + 1 < polygon.size(); first += Most - 2) {
+        piece.assign(1, polygon[0]);
+        piece.insert(piece.end(), polygon.begin() + std::ptrdiff_t(first),
+                     polygon.begin() + std::ptrdiff_t(std::min(first + Most - 1, polygon.size())));
+        visit(piece);
+    }
+}
+
 /// From 0 to 1, in blotches some metres across.
 float Blotches(Vec3 point) {
     return Clamp01(0.5f + 0.9f * glm::perlin(Vec2(point.x, point.z) * 0.19f + 0.37f));
@@ -45,24 +59,30 @@ void MeshCollector::Add(const ModelPart& part, const Mat4& placement, const Surf
 
     for (const Polygon& polygon : polygons) {
         Pile& pile = pileOf(polygon);
-        auto face = AddCorners(pile, polygon, placement);
-        if (!face) continue;
-        face->glow = surface.glow;
-        face->tinted = surface.tinted;
-        pile.mesh.faces.push_back(*face);
-        if (casts && shadowShape.empty()) pile.mesh.casters.push_back(*face);
+        // A face with more corners than one can hold is a fan of several, alike in all else.
+        std::optional<float> brightness;
+        ForEachPiece(polygon, _piece, [&](const Polygon& piece) {
+            auto face = AddCorners(pile, piece, placement);
+            if (!face) return;
+            face->glow = surface.glow;
+            face->tinted = surface.tinted;
+            face->casts = casts && shadowShape.empty();
+            pile.mesh.faces.push_back(*face);
 
-        const float brightness = surface.brightness * (1.f + random.Range(-surface.vary, surface.vary));
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            Mesh::Corner& corner = pile.mesh.corners[face->firstCorner + i];
-            const float up = isGround ? Blotches(pile.mesh.points[corner.point])
-                                      : (polygon[i].y - extent.min.y) / std::max(extent.Size().y, 1e-6f);
-            corner.color = Rgb(Lerp(surface.bottom, surface.top, up)) * brightness;
-        }
+            if (!brightness) brightness = surface.brightness * (1.f + random.Range(-surface.vary, surface.vary));
+            for (std::size_t i = 0; i < piece.size(); ++i) {
+                Mesh::Corner& corner = pile.mesh.corners[face->firstCorner + i];
+                const float up = isGround ? Blotches(pile.mesh.points[corner.point])
+                                          : (piece[i].y - extent.min.y) / std::max(extent.Size().y, 1e-6f);
+                corner.color = Rgb(Lerp(surface.bottom, surface.top, up)) * *brightness;
+            }
+        });
     }
     for (const Polygon& polygon : shadowShape) {
         Pile& pile = pileOf(polygon);
-        if (const auto face = AddCorners(pile, polygon, placement)) pile.mesh.casters.push_back(*face);
+        ForEachPiece(polygon, _piece, [&](const Polygon& piece) {
+            if (const auto face = AddCorners(pile, piece, placement)) pile.mesh.casters.push_back(*face);
+        });
     }
 }
 
@@ -70,6 +90,9 @@ std::optional<Mesh::Face> MeshCollector::AddCorners(Pile& pile, const Polygon& p
     Polygon& placed = _placed;
     placed.clear();
     for (const Vec3& point : polygon) placed.emplace_back(placement * Vec4(point, 1.f));
+    if (pile.mesh.corners.size() + placed.size() > Mesh::MostCorners) {
+        throw std::length_error("a mesh has more corners than its faces can point to");
+    }
     const Vec3 area = AreaVector(placed);
     if (SquaredLength(area) < 1e-16f) return std::nullopt;
 

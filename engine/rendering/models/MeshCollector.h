@@ -44,8 +44,9 @@ private:
 
     std::map<std::tuple<int, float, int, int>, Pile> _piles;
     std::int64_t _partCount = 0;
-    /// Kept for its memory.
+    /// Kept for their memory.
     Polygon _placed;
+    Polygon _piece;
 };
 
 }  // namespace Engine

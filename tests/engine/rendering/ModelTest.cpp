@@ -66,6 +66,7 @@ TEST_F(ModelTest, EveryShapeIsClosedFacesOutwardsAndHasItsSize) {
         {"dome: [2, 1, 2], sides: 64", 2.f / 3.f * Pi},
         {"rock: 2, sides: 64, rough: 0", 4.f / 3.f * Pi},
         {"cylinder: [2, 3], sides: 64", 3.f * Pi},
+        {"cylinder: [2, 3], sides: 600", 3.f * Pi},
         {"cone: [2, 3], sides: 64", Pi},
         {"capsule: [2, 4], sides: 64", 10.f / 3.f * Pi},
         {"torus: [6, 2], sides: 64", 4.f * Pi * 2.598f},
@@ -106,7 +107,7 @@ TEST_F(ModelTest, AnIncludedModelIsRecolouredAndScatteredClearOfTheHole) {
         for (const Mesh::Corner& corner : mesh.corners) {
             const Vec3 point = glm::abs(mesh.points[corner.point]);
             ASSERT_NEAR(std::max(point.x, point.z), 15.f, 5.1f);
-            ASSERT_THAT(corner.color, IsNear(Vec3(1, 0, 0), 0.1f));
+            ASSERT_THAT(corner.color.Rgb(), IsNear(Vec3(1, 0, 0), 0.1f));
         }
     }
     EXPECT_EQ(faces, 50u * 6u);
