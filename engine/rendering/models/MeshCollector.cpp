@@ -104,12 +104,20 @@ std::optional<Mesh::Face> MeshCollector::AddCorners(Pile& pile, const Polygon& p
 }
 
 std::vector<Mesh> MeshCollector::Take() {
-    // Copies have none of the spare room that growing has left.
     std::vector<Mesh> meshes;
-    for (auto& [key, pile] : _piles) {
-        if (!pile.mesh.points.empty()) meshes.push_back(pile.mesh);
+    meshes.reserve(_piles.size());
+    // One pile at a time gives up its table and the room that growing has left, so that no more than one list is ever
+    // held twice.
+    for (auto pile = _piles.begin(); pile != _piles.end(); pile = _piles.erase(pile)) {
+        Mesh& mesh = pile->second.mesh;
+        if (mesh.points.empty()) continue;
+        std::vector<std::uint32_t>().swap(pile->second.slots);
+        mesh.points.shrink_to_fit();
+        mesh.corners.shrink_to_fit();
+        mesh.faces.shrink_to_fit();
+        mesh.casters.shrink_to_fit();
+        meshes.push_back(std::move(mesh));
     }
-    _piles.clear();
     return meshes;
 }
 

@@ -23,6 +23,8 @@ void Model::PrepareMeshes() const {
 }
 
 std::vector<Mesh> Model::MakeMeshes() const {
+    // The parts are held until the faces are made, so they give up the room that growing their list has left.
+    if (_isMadeByCode) _parts.shrink_to_fit();
     std::vector<Mesh> meshes = ModelBuilder::MeshesOf(*this);
     // Nothing else reads the parts of a model that code made, not even while its faces are made on another thread.
     if (_isMadeByCode) std::vector<ModelPart>().swap(_parts);

@@ -37,8 +37,12 @@ std::vector<Mesh> ModelBuilder::MeshesOf(const Model& model) {
         shares.push_back(
             std::async(std::launch::async, MeshesOfParts, std::cref(model), parts.subspan(first, end - first)));
     }
+    std::vector<std::vector<Mesh>> made;
+    std::size_t meshCount = 0;
+    for (auto& share : shares) meshCount += made.emplace_back(share.get()).size();
     std::vector<Mesh> meshes;
-    for (auto& share : shares) std::ranges::move(share.get(), std::back_inserter(meshes));
+    meshes.reserve(meshCount);
+    for (std::vector<Mesh>& some : made) std::ranges::move(some, std::back_inserter(meshes));
     return meshes;
 }
 
