@@ -64,6 +64,8 @@ void OverlayPass::Prepare(const Surface& target) {
     BeginDrawing(target);
     _stream.Upload(std::as_bytes(std::span(nothing)), indices);
     Stream::Draw(0, indices.size());
+    // The other passes bind their pictures to the first unit.
+    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_BLEND);
 }
 
