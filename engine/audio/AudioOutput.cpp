@@ -7,8 +7,11 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t MaxVoices = 32;
-/// A longer clip, such as a piece of music, holds megabytes: it is made when it is first heard and let go afterwards.
+/// A longer clip, such as a piece of music, would hold megabytes: it is made a piece at a time as it plays.
 constexpr float LongestKept = 10.f;
+/// In samples: about an eighth of a second each, and half a second queued, for the frames that take longer.
+constexpr std::size_t PieceSize = 4096;
+constexpr int PiecesAhead = 4;
 /// A source is done a hair early, so that whoever has waited for its clip's length never finds it still playing.
 constexpr double Tolerance = 1e-3;
 /// How long a voice may go on after its clip's length by the runtime's clock, for the device's own delay. A device
@@ -16,6 +19,17 @@ constexpr double Tolerance = 1e-3;
 constexpr double LongestLag = 0.25;
 
 }  // namespace
+
+AudioOutput::Piece AudioOutput::MakePiece(Synthesiser synthesiser, std::size_t size, bool loops) {
+    std::vector<std::int16_t> samples(size);
+    std::size_t made = synthesiser.Read(samples);
+    while (loops && made < size) {
+        synthesiser.Restart();
+        made += synthesiser.Read(std::span(samples).subspan(made));
+    }
+    samples.resize(made);
+    return {std::move(synthesiser), std::move(samples), made < size};
+}
 
 AudioOutput::~AudioOutput() {
     while (!_sounds.empty()) Silence(_sounds.begin());
@@ -76,7 +90,7 @@ void AudioOutput::Start(AudioSource& source) {
     for (Sound& sound : _sounds) {
         if (sound.source.Get() == &source) sound.source = nullptr;
     }
-    _sounds.push_back({source, source._clip.Get(), source._settings.priority, std::nullopt});
+    _sounds.push_back({.source = source, .clip = source._clip.Get(), .priority = source._settings.priority});
     if (_sounds.size() > MaxVoices) Silence(std::ranges::max_element(_sounds, {}, &Sound::priority));
 }
 
@@ -89,6 +103,7 @@ void AudioOutput::Cut(AudioSource& source) {
 void AudioOutput::Run(Phase phase) {
     if (phase == Phase::Input && !_paused) AdvanceSources();
     if (phase != Phase::AfterFrame || !_device) return;
+    std::erase_if(_unwanted, [this](const std::future<Piece>& piece) { return IsReady(piece); });
     for (std::size_t i = _sounds.size(); i-- > 0;) {
         if (!Voice(_sounds[i])) Silence(_sounds.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -107,10 +122,21 @@ void AudioOutput::AdvanceSources() {
 bool AudioOutput::Voice(Sound& sound) {
     if (!sound.voice) {
         if (!sound.source || !sound.source->IsPlaying()) return false;
-        const auto buffer = BufferOf(*sound.clip);
-        if (!buffer) return true;
         sound.loops = sound.source->_loop;
-        sound.voice = _device->AddVoice(*buffer, sound.loops);
+        if (sound.clip->Length() > LongestKept) {
+            if (!sound.nextPiece.valid()) {
+                sound.nextPiece =
+                    std::async(std::launch::async, [recipe = sound.clip->GetRecipe(), loops = sound.loops] {
+                        return MakePiece(Synthesiser(recipe), PieceSize * PiecesAhead, loops);
+                    });
+            }
+            if (!IsReady(sound.nextPiece)) return true;
+            sound.voice = _device->AddStreamingVoice();
+        } else {
+            const auto buffer = BufferOf(*sound.clip);
+            if (!buffer) return true;
+            sound.voice = _device->AddVoice(*buffer, sound.loops);
+        }
     } else if (!_paused) {
         sound.secondsHeard += static_cast<double>(Time::RealDelta()) * sound.pitch;
         if (!sound.loops && sound.secondsHeard > sound.clip->Length() + LongestLag) return false;
@@ -124,31 +150,42 @@ bool AudioOutput::Voice(Sound& sound) {
             isHeard ? _listener->Object().InverseTransformPoint(sound.source->Object().Position()) : Vec3();
         _device->Tune(*sound.voice, settings, offset, gain);
     }
+    Stream(sound);
     _device->SetPlaying(*sound.voice, !_paused);
     return !_device->HasEnded(*sound.voice);
+}
+
+void AudioOutput::Stream(Sound& sound) {
+    while (sound.nextPiece.valid() && _device->PiecesAhead(*sound.voice) < PiecesAhead && IsReady(sound.nextPiece)) {
+        Piece piece = sound.nextPiece.get();
+        for (std::size_t at = 0; at < piece.samples.size(); at += PieceSize) {
+            _device->Queue(*sound.voice,
+                           std::span(piece.samples).subspan(at, std::min(PieceSize, piece.samples.size() - at)));
+        }
+        if (piece.isLast) return;
+        sound.nextPiece =
+            std::async(std::launch::async, [synthesiser = std::move(piece.synthesiser), loops = sound.loops]() mutable {
+                return MakePiece(std::move(synthesiser), PieceSize, loops);
+            });
+    }
+}
+
+template <class Result>
+bool AudioOutput::IsReady(const std::future<Result>& result) const {
+    return _isRecording || result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::optional<SoundDevice::Buffer> AudioOutput::BufferOf(const AudioClip& clip) {
     Synthesise(clip);
     Samples& samples = _samples[&clip];
-    // A recording waits, so that it comes out the same every time.
-    if (!samples.buffer &&
-        (_isRecording || samples.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
-        samples.buffer = _device->Upload(samples.pending.get());
-    }
+    if (!samples.buffer && IsReady(samples.pending)) samples.buffer = _device->Upload(samples.pending.get());
     return samples.buffer;
 }
 
 void AudioOutput::Silence(std::vector<Sound>::iterator sound) {
     if (sound->voice) _device->RemoveVoice(*sound->voice);
-    const AudioClip* clip = sound->clip;
+    if (sound->nextPiece.valid()) _unwanted.push_back(std::move(sound->nextPiece));
     _sounds.erase(sound);
-    if (clip->Length() <= LongestKept || std::ranges::find(_sounds, clip, &Sound::clip) != _sounds.end()) return;
-    // One still being made stays for next time, as letting it go would wait for it.
-    const auto samples = _samples.find(clip);
-    if (samples == _samples.end() || !samples->second.buffer) return;
-    _device->Release(*samples->second.buffer);
-    _samples.erase(samples);
 }
 
 void AudioOutput::Record() {

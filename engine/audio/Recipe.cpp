@@ -156,43 +156,82 @@ void Track::Describe(TypeBuilder<Track>& type) {
                "step must be above 0, and start not below");
 }
 
-std::vector<std::int16_t> Recipe::Synthesise() const {
-    // The mix is made twice, a stretch at a time, rather than kept whole in floats: first to find its loudest sample,
-    // then to scale it by that. A piece of music would otherwise need twice its own size again while it is made.
-    const std::size_t sampleCount = static_cast<std::size_t>(seconds * SampleRate) + 1;
-    const auto delay = static_cast<std::size_t>(echoSeconds * SampleRate);
-    const auto mix = [&](auto take) {
+/// The sum of a recipe's notes and its echo, a stretch at a time, before it is scaled.
+class Synthesiser::Mix {
+public:
+    explicit Mix(const Recipe& recipe)
+        : _recipe(recipe), _echoes(static_cast<std::size_t>(recipe.echoSeconds * Recipe::SampleRate)) {
         RandomGenerator random;
-        std::vector<VoiceMixer> mixers;
-        mixers.reserve(voices.size());
-        for (const Voice& voice : voices) mixers.emplace_back(voice, sampleCount, random);
-        std::vector<float> echoes(delay);
-        std::vector<float> stretch(StretchSize);
-        for (std::size_t offset = 0; offset < sampleCount; offset += StretchSize) {
-            const std::span samples = std::span(stretch).first(std::min(StretchSize, sampleCount - offset));
-            std::ranges::fill(samples, 0.f);
-            for (VoiceMixer& mixer : mixers) mixer.MixInto(samples, offset);
-            for (std::size_t i = 0; i < samples.size(); ++i) {
-                const std::size_t at = offset + i;
-                if (delay > 0) {
-                    float& echo = echoes[at % delay];
-                    if (at >= delay) samples[i] += echo * echoVolume;
-                    echo = samples[i];
-                }
-                take(at, samples[i]);
-            }
-        }
-    };
+        _mixers.reserve(recipe.voices.size());
+        for (const Recipe::Voice& voice : recipe.voices) _mixers.emplace_back(voice, recipe.SampleCount(), random);
+    }
 
+    /// The next samples, at most `StretchSize` of them.
+    void Next(std::span<float> samples) {
+        std::ranges::fill(samples, 0.f);
+        for (VoiceMixer& mixer : _mixers) mixer.MixInto(samples, _offset);
+        const std::size_t delay = _echoes.size();
+        for (std::size_t i = 0; i < samples.size() && delay > 0; ++i) {
+            const std::size_t at = _offset + i;
+            float& echo = _echoes[at % delay];
+            if (at >= delay) samples[i] += echo * _recipe.echoVolume;
+            echo = samples[i];
+        }
+        _offset += samples.size();
+    }
+
+private:
+    const Recipe& _recipe;
+    std::vector<VoiceMixer> _mixers;
+    std::vector<float> _echoes;
+    std::size_t _offset = 0;
+};
+
+Synthesiser::Synthesiser(Recipe recipe)
+    : _recipe(std::make_unique<const Recipe>(std::move(recipe))), _stretch(StretchSize) {
+    // The mix is made twice rather than kept whole in floats: first to find its loudest sample, then to scale it by
+    // that. A piece of music would otherwise need twice its own size again while it is made.
     float loudest = 1e-6f;
-    mix([&](std::size_t, float sample) { loudest = std::max(loudest, std::abs(sample)); });
-    const float gain = Clamp01(peak) * 32767.f / loudest;
-    constexpr float fadeOutSamples = 0.01f * SampleRate;
-    std::vector<std::int16_t> samples(sampleCount);
-    mix([&](std::size_t i, float sample) {
-        const float fadeOut = Clamp01(static_cast<float>(sampleCount - 1 - i) / fadeOutSamples);
-        samples[i] = static_cast<std::int16_t>(sample * gain * fadeOut);
-    });
+    Mix mix(*_recipe);
+    const std::size_t sampleCount = _recipe->SampleCount();
+    for (std::size_t offset = 0; offset < sampleCount; offset += StretchSize) {
+        const std::span samples = std::span(_stretch).first(std::min(StretchSize, sampleCount - offset));
+        mix.Next(samples);
+        for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+    }
+    _gain = Clamp01(_recipe->peak) * 32767.f / loudest;
+    Restart();
+}
+
+Synthesiser::Synthesiser(Synthesiser&&) noexcept = default;
+Synthesiser& Synthesiser::operator=(Synthesiser&&) noexcept = default;
+Synthesiser::~Synthesiser() = default;
+
+std::size_t Synthesiser::Read(std::span<std::int16_t> samples) {
+    constexpr float fadeOutSamples = 0.01f * Recipe::SampleRate;
+    const std::size_t sampleCount = _recipe->SampleCount();
+    const std::size_t count = std::min(samples.size(), sampleCount - _next);
+    for (std::size_t done = 0; done < count;) {
+        const std::span mixed = std::span(_stretch).first(std::min(StretchSize, count - done));
+        _mix->Next(mixed);
+        for (const float sample : mixed) {
+            const float fadeOut = Clamp01(static_cast<float>(sampleCount - 1 - _next) / fadeOutSamples);
+            samples[done++] = static_cast<std::int16_t>(sample * _gain * fadeOut);
+            ++_next;
+        }
+    }
+    return count;
+}
+
+void Synthesiser::Restart() {
+    _mix = std::make_unique<Mix>(*_recipe);
+    _next = 0;
+}
+
+std::vector<std::int16_t> Recipe::Synthesise() const {
+    Synthesiser synthesiser(*this);
+    std::vector<std::int16_t> samples(SampleCount());
+    synthesiser.Read(samples);
     return samples;
 }
 

@@ -65,12 +65,39 @@ struct Recipe {
 
     /// Mono samples whose loudest is at `peak` of full scale, so that a sound cannot clip.
     std::vector<std::int16_t> Synthesise() const;
+    std::size_t SampleCount() const { return static_cast<std::size_t>(seconds * SampleRate) + 1; }
 
     std::vector<Voice> voices;
     float seconds = 0.f;
     float peak = 0.7f;
     float echoSeconds = 0.f;
     float echoVolume = 0.f;
+};
+
+/// Makes a recipe's samples in order, as many at a time as are asked for, so that a long piece need not be held whole.
+/// The samples are those of `Recipe::Synthesise`, however they are asked for.
+class Synthesiser {
+public:
+    /// Goes through the whole mix once to find its loudest sample, which takes as long as making it.
+    explicit Synthesiser(Recipe recipe);
+    Synthesiser(Synthesiser&&) noexcept;
+    Synthesiser& operator=(Synthesiser&&) noexcept;
+    ~Synthesiser();
+
+    /// Fills the samples on from where the last call stopped, and returns how many there were left to fill them with.
+    std::size_t Read(std::span<std::int16_t> samples);
+    /// Goes back to the first sample.
+    void Restart();
+
+private:
+    class Mix;
+
+    /// Where the mix refers to it, whichever synthesiser holds it.
+    std::unique_ptr<const Recipe> _recipe;
+    std::unique_ptr<Mix> _mix;
+    std::vector<float> _stretch;
+    float _gain = 0.f;
+    std::size_t _next = 0;
 };
 
 }  // namespace Engine

@@ -34,9 +34,16 @@ ALint StateOf(SoundDevice::Voice voice) {
 }  // namespace
 
 struct SoundDevice::Handles {
+    /// A streaming voice's buffers, which it takes back in turn once they are played.
+    struct Stream {
+        std::vector<ALuint> buffers;
+        std::vector<ALuint> played;
+    };
+
     ALCdevice* device;
     ALCcontext* context;
     std::vector<ALuint> buffers;
+    std::unordered_map<ALuint, Stream> streams;
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(bool loopback) {
@@ -65,6 +72,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(bool loopback) {
 SoundDevice::SoundDevice(std::unique_ptr<Handles> handles) : _handles(std::move(handles)) {}
 
 SoundDevice::~SoundDevice() {
+    while (!_handles->streams.empty()) RemoveVoice(Voice{_handles->streams.begin()->first});
     alDeleteBuffers(static_cast<ALsizei>(_handles->buffers.size()), _handles->buffers.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(_handles->context);
@@ -79,12 +87,6 @@ SoundDevice::Buffer SoundDevice::Upload(std::span<const std::int16_t> samples) {
     return Buffer{buffer};
 }
 
-void SoundDevice::Release(Buffer buffer) {
-    const auto name = static_cast<ALuint>(buffer);
-    alDeleteBuffers(1, &name);
-    std::erase(_handles->buffers, name);
-}
-
 SoundDevice::Voice SoundDevice::AddVoice(Buffer buffer, bool loop) {
     ALuint source = 0;
     alGenSources(1, &source);
@@ -94,9 +96,54 @@ SoundDevice::Voice SoundDevice::AddVoice(Buffer buffer, bool loop) {
     return Voice{source};
 }
 
+SoundDevice::Voice SoundDevice::AddStreamingVoice() {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    _handles->streams[source];
+    return Voice{source};
+}
+
+void SoundDevice::Queue(Voice voice, std::span<const std::int16_t> samples) {
+    const auto source = static_cast<ALuint>(voice);
+    Handles::Stream& stream = _handles->streams.at(source);
+    ALint played = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+    if (played > 0) {
+        const std::size_t oldCount = stream.played.size();
+        stream.played.resize(oldCount + static_cast<std::size_t>(played));
+        alSourceUnqueueBuffers(source, played, &stream.played[oldCount]);
+    }
+    if (stream.played.empty()) {
+        alGenBuffers(1, &stream.buffers.emplace_back());
+        stream.played.push_back(stream.buffers.back());
+    }
+    const ALuint buffer = stream.played.back();
+    stream.played.pop_back();
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                 Recipe::SampleRate);
+    alSourceQueueBuffers(source, 1, &buffer);
+    // A voice that ran dry while playing stops, and would start again from the first of the pieces still queued.
+    if (StateOf(voice) == AL_STOPPED) alSourcePlay(source);
+}
+
+int SoundDevice::PiecesAhead(Voice voice) const {
+    const auto source = static_cast<ALuint>(voice);
+    ALint queued = 0;
+    ALint played = 0;
+    alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+    return queued - played;
+}
+
 void SoundDevice::RemoveVoice(Voice voice) {
     const auto source = static_cast<ALuint>(voice);
     alDeleteSources(1, &source);
+    const auto stream = _handles->streams.find(source);
+    if (stream == _handles->streams.end()) return;
+    const std::vector<ALuint>& buffers = stream->second.buffers;
+    alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
+    _handles->streams.erase(stream);
 }
 
 void SoundDevice::Tune(Voice voice, const AudioSettings& settings, Vec3 offset, float gain) {

@@ -22,10 +22,14 @@ public:
     ~SoundDevice();
 
     Buffer Upload(std::span<const std::int16_t> samples);
-    /// No voice may play it any more.
-    void Release(Buffer buffer);
     /// The voice is silent and waits for `SetPlaying`.
     Voice AddVoice(Buffer buffer, bool loop);
+    /// A voice that plays the pieces queued on it in turn. It too waits for `SetPlaying`.
+    Voice AddStreamingVoice();
+    /// Adds a piece to a streaming voice. One that ran out of them while playing goes on with it.
+    void Queue(Voice voice, std::span<const std::int16_t> samples);
+    /// How many of a streaming voice's pieces it has yet to finish.
+    int PiecesAhead(Voice voice) const;
     void RemoveVoice(Voice voice);
     /// `offset` is the source's place as the listener sees it.
     void Tune(Voice voice, const AudioSettings& settings, Vec3 offset, float gain);

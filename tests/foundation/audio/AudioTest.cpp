@@ -24,6 +24,9 @@ protected:
             AudioInfo Hum: {clips: Tone, loop: true}
             AudioClip Drone: {tracks: [{instrument: Pipe, notes: A4, step: 12}]}
             AudioInfo Long: {clips: Drone}
+            AudioClip Wait: {tracks: [{instrument: Pipe, notes: ". . . . . . . . . . . A4"}]}
+            AudioInfo Late: {clips: Wait}
+            AudioInfo LateAgain: {clips: Wait, loop: true}
             AudioMixerGroup Master: {volumeParameter: MasterVolume}
             AudioMixerGroup Effects: {parent: Master, volumeParameter: SfxVolume}
             AudioMixerGroup Music: {parent: Master, volumeParameter: MusicVolume}
@@ -116,6 +119,21 @@ TEST_F(AudioTest, AClipTooLongToKeepIsHeardEachTimeItIsPlayed) {
         EXPECT_FALSE(IsSilent());
         Effects().Stop(key);
         EXPECT_TRUE(IsSilent());
+    }
+}
+
+TEST_F(AudioTest, AClipTooLongToKeepIsMadeAsItPlaysToItsEndAndRoundAgainIfItLoops) {
+    for (const std::string_view sound : {"Late", "LateAgain"}) {
+        SCOPED_TRACE(sound);
+        const AudioKey key = Play(sound);
+        EXPECT_TRUE(IsSilent());
+        RunFor(10.7);
+        EXPECT_FALSE(IsSilent());
+        RunFor(1);
+        EXPECT_TRUE(IsSilent());
+        RunFor(10.8);
+        EXPECT_EQ(IsSilent(), sound == "Late");
+        Effects().Stop(key);
     }
 }
 
