@@ -84,17 +84,23 @@ void FrameRenderer::DrawScene(const Camera& camera) {
 }
 
 void FrameRenderer::DrawIntoTarget(AntialiasingMode antialiasing, const Quality::Settings& quality, Color background) {
+    if (antialiasing == AntialiasingMode::Multisample) {
+        RenderTarget& samples = RenderTarget::Fit(_rawScene, _target.size, true, _target.format);
+        _scenePass.Draw(_list, quality, background, samples.WithDepth());
+        return Resolve(samples, _target);
+    }
+    // The window has a depth buffer of its own.
+    const Surface plainScene = _frame ? _frame->WithDepth() : _target;
+    _scenePass.Draw(_list, quality, background, plainScene);
     if (antialiasing == AntialiasingMode::None) {
         _rawScene.reset();
-        // The window has a depth buffer of its own.
-        return _scenePass.Draw(_list, quality, background, _frame ? _frame->WithDepth() : _target);
+        return;
     }
-    const bool multisampled = antialiasing == AntialiasingMode::Multisample;
-    RenderTarget& rawScene = RenderTarget::Fit(_rawScene, _target.size, multisampled, _target.format);
-    _scenePass.Draw(_list, quality, background, rawScene.WithDepth());
-    if (multisampled) return Resolve(rawScene, _target);
+    // Only the colours are copied for the filter, which spares it a depth buffer of its own.
+    const RenderTarget& colours = RenderTarget::Fit(_rawScene, _target.size, false, _target.format);
+    plainScene.CopyTo(colours.AsSurface());
     if (!_edgeFilter) _edgeFilter.emplace();
-    _edgeFilter->Apply(rawScene, _target);
+    _edgeFilter->Apply(colours, _target);
 }
 
 void FrameRenderer::EndFrame() {
@@ -117,7 +123,7 @@ void FrameRenderer::EndFrame() {
 }
 
 void FrameRenderer::Resolve(const RenderTarget& samples, const Surface& target) {
-    if (!samples.ColorTexture()) return samples.CopyTo(target);
+    if (!samples.ColorTexture()) return samples.AsSurface().CopyTo(target);
     if (!_sampleAverage) _sampleAverage.emplace();
     _sampleAverage->Apply(samples, target);
 }

@@ -19,6 +19,12 @@ std::shared_ptr<Texture> Surface::Read() const {
     return texture;
 }
 
+void Surface::CopyTo(const Surface& target) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled, GLenum format)
     : _size(size),
       _multisampled(multisampled),
@@ -59,12 +65,6 @@ void RenderTarget::Attach(GLuint renderbuffer, GLenum format, GLenum attachment)
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, _multisampled ? SampleCount : 0, format, _size.x, _size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
-}
-
-void RenderTarget::CopyTo(const Surface& target) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace Engine::Gl

@@ -14,6 +14,9 @@ struct Surface {
     void Bind() const;
     /// Not of a multisampled framebuffer.
     std::shared_ptr<Texture> Read() const;
+    /// The colours, to a surface of the same size. A multisampled one is resolved on the way, which needs the target's
+    /// format.
+    void CopyTo(const Surface& target) const;
 };
 
 /// A picture to draw into.
@@ -31,9 +34,6 @@ public:
     Surface AsSurface() const { return {_framebuffer, _size, _format}; }
     /// Makes the depth buffer when first asked for.
     Surface WithDepth();
-    /// Resolves the samples on the way, which needs the target's format.
-    void CopyTo(const Surface& target) const;
-
     /// A multisampled target's is a multisampled texture where the device has them, and 0 otherwise.
     GLuint ColorTexture() const { return _multisampled && !_samplesInTexture ? 0 : GLuint(_colorTexture); }
 
