@@ -14,6 +14,8 @@ glm::ivec2 PageSize(PixelFormat format) {
 /// The atlas may hold this many screenfuls of pixels before it starts afresh.
 constexpr float MostScreenfuls = 6.f;
 constexpr float LeastPixelLimit = 4e6f;
+/// A page from which no picture has been asked for in this many frames goes, such as those of a screen left behind.
+constexpr int UnusedFrames = 120;
 
 /// A copy with a transparent rim in the edge's own colours, which keeps neighbours and dark fringes out of a filtered
 /// picture.
@@ -48,6 +50,7 @@ void Atlas::Run(Phase phase) {
     if (phase == Phase::Draw) Finish();
     if (phase != Phase::Input) return;
     Finish();
+    if (++_frame % (UnusedFrames / 4) == 0) DropUnusedPages();
     float pixels = 0.f;
     for (const Book* book : {&_colored, &_white}) {
         for (const Page& page : book->pages) pixels += float(page.texture->Width() * page.texture->Height());
@@ -58,8 +61,27 @@ void Atlas::Run(Phase phase) {
     _white = {};
 }
 
+void Atlas::DropUnusedPages() {
+    std::unordered_map<const Texture*, int> lastFrames;
+    for (const auto& [key, entry] : _images) {
+        int& last = lastFrames[entry.image.texture];
+        last = std::max(last, entry.lastFrame);
+    }
+    const auto isUnused = [&](const Texture* page) {
+        const auto last = lastFrames.find(page);
+        return last == lastFrames.end() || _frame - last->second > UnusedFrames;
+    };
+    std::erase_if(_images, [&](const auto& image) { return isUnused(image.second.image.texture); });
+    for (Book* book : {&_colored, &_white}) {
+        std::erase_if(book->pages, [&](const Page& page) { return isUnused(page.texture.get()); });
+    }
+}
+
 const AtlasImage& Atlas::GetLater(const Key& key, glm::ivec2 size, std::function<Pixels()> make) {
-    if (const auto found = _images.find(key); found != _images.end()) return found->second;
+    if (const auto found = _images.find(key); found != _images.end()) {
+        found->second.lastFrame = _frame;
+        return found->second.image;
+    }
     const auto [page, corner] = Place(_colored, size, PixelFormat::Rgba);
     // One at a time, as each takes threads of its own, and the frame goes on meanwhile.
     std::shared_future<Pixels> before = _pending.empty() ? std::shared_future<Pixels>() : _pending.back().pixels;
@@ -67,7 +89,7 @@ const AtlasImage& Atlas::GetLater(const Key& key, glm::ivec2 size, std::function
                             if (before.valid()) before.wait();
                             return make();
                         })});
-    return _images[key] = ImageAt(*page, corner, size, {});
+    return (_images[key] = {ImageAt(*page, corner, size, {}), _frame}).image;
 }
 
 void Atlas::Finish() {

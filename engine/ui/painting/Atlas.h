@@ -32,8 +32,9 @@ struct AtlasImage {
 
 /// Keeps the glyphs, corners and icons that have been drawn, packed into a few textures so that a screenful takes few
 /// draw calls. Pictures that are white throughout, such as glyphs and masks, go on pages of one byte a pixel. What it
-/// hands out holds until the end of the frame: when it grows too large it starts afresh. Its pages are only drawn, so
-/// with graphics their pixels are on the graphics device alone.
+/// hands out holds until the end of the frame: a page from which no picture has been asked for a while goes, and when
+/// it grows too large it starts afresh. Its pages are only drawn, so with graphics their pixels are on the graphics
+/// device alone.
 class Atlas final : public Module {
 public:
     /// What was drawn, and whatever tells its variants apart.
@@ -47,8 +48,10 @@ public:
 
     template <class Make>
     const AtlasImage& Get(const Key& key, Make make) {
-        const auto found = _images.find(key);
-        return found != _images.end() ? found->second : _images[key] = Add(make());
+        auto found = _images.find(key);
+        if (found == _images.end()) found = _images.emplace(key, Entry{Add(make())}).first;
+        found->second.lastFrame = _frame;
+        return found->second.image;
     }
 
     /// As `Get`, for a coloured picture of a known size that takes long to make. It is made on another thread while
@@ -72,6 +75,10 @@ private:
         std::vector<Page> pages;
     };
 
+    struct Entry {
+        AtlasImage image;
+        int lastFrame = 0;  ///< In which it was last asked for.
+    };
     /// A picture being made, and where it goes.
     struct Pending {
         Texture* page;
@@ -83,6 +90,7 @@ private:
     void Run(Phase phase) override;
     /// Puts in place whatever is still being made.
     void Finish();
+    void DropUnusedPages();
     AtlasImage Add(const Pixels& pixels);
     /// Room for a picture of the given size and its rim; the picture's own corner is one pixel in.
     static std::pair<Texture*, glm::ivec2> Place(Book& book, glm::ivec2 size, PixelFormat format);
@@ -90,7 +98,8 @@ private:
     static std::optional<std::pair<std::size_t, int>> HighestPlace(const Page& page, glm::ivec2 size);
     static void Take(Page& page, std::size_t first, int top, glm::ivec2 size);
 
-    std::map<Key, AtlasImage> _images;
+    std::map<Key, Entry> _images;
+    int _frame = 0;
     Book _colored;
     Book _white;
     std::vector<Pending> _pending;

@@ -193,6 +193,30 @@ TEST_F(UiTest, PicturesOfManySizesShareFewPagesAndNoneCoversAnother) {
     EXPECT_LE(pages.size(), 3u);
 }
 
+TEST_F(UiTest, APageThatNoFrameHasDrawnFromForAWhileGoesWithItsPictures) {
+    auto& atlas = ModuleOf<Atlas>();
+    std::map<int, int> madeOf;
+    // The large one fills a page, rim and all.
+    const auto ask = [&](int index) {
+        atlas.Get({nullptr, index}, [&] {
+            ++madeOf[index];
+            return Filled(index == 0 ? glm::ivec2(1022, 254) : glm::ivec2(8), {255, 0, 0, 255})();
+        });
+    };
+    for (int frame = 0; frame < 10; ++frame) {
+        ask(0);
+        ask(1);
+        RunFrames();
+    }
+    for (int frame = 0; frame < 200; ++frame) {
+        ask(1);
+        RunFrames();
+    }
+    ask(0);
+    ask(1);
+    EXPECT_THAT(madeOf, testing::ElementsAre(testing::Pair(0, 2), testing::Pair(1, 1)));
+}
+
 TEST_F(UiTest, FaultyShapesAndAnchorsAreRefusedWithTheirLine) {
     AddContent(R"(
         Icon TooFewNumbers: {shapes: [{circle: [50, 50]}]}
