@@ -152,7 +152,8 @@ bool AudioOutput::Voice(Sound& sound) {
     }
     Stream(sound);
     _device->SetPlaying(*sound.voice, !_paused);
-    return !_device->HasEnded(*sound.voice);
+    // A long clip's voice that ran dry while its next piece was still being made goes on once that piece comes.
+    return sound.nextPiece.valid() || !_device->HasEnded(*sound.voice);
 }
 
 void AudioOutput::Stream(Sound& sound) {
