@@ -12,12 +12,14 @@ namespace Bench {
 
 /// Runs the work in a process of its own, in which the graphics driver has yet to be loaded and nothing is cached, and
 /// returns the figures that it hands to `done`. The process goes at that call, as tidying up is not what is measured.
-/// `work(dataFolder, done)` must call `done`.
+/// `work(dataFolder, done)` must call `done`. With `TARNWICK_BENCH_IN_PROCESS` set, the first work runs in the calling
+/// process instead, for a heap profiler that does not follow a fork, and the benchmark ends with it.
 template <class Figures, class Work>
 Figures InFreshProcess(Work work) {
     const Engine::TemporaryFolder dataFolder;
     std::array<int, 2> channel{};
-    const pid_t child = pipe(channel.data()) == 0 ? fork() : -1;
+    const bool inProcess = std::getenv("TARNWICK_BENCH_IN_PROCESS") != nullptr;
+    const pid_t child = pipe(channel.data()) == 0 ? (inProcess ? 0 : fork()) : -1;
     if (child == 0) {
         work(dataFolder.Path(),
              [&](const Figures& figures) { _exit(write(channel[1], &figures, sizeof figures) < 0); });
