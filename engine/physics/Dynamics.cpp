@@ -7,7 +7,9 @@ namespace {
 
 constexpr float Gravity = 9.81f;
 constexpr float WorldReach = 500.f;
-constexpr int MaxBodies = 16384;
+/// The world holds only the loose bodies and the solids near them, a few dozen in the busiest match; each place is
+/// kept from the start.
+constexpr int MaxBodies = 4096;
 constexpr float Friction = 0.8f;
 constexpr float ContactReach = 0.1f;
 
