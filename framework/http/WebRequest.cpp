@@ -1,11 +1,72 @@
 #include "framework/http/WebRequest.h"
 
+#include <variant>
+
+#include "engine/core/Text.h"
+#include "framework/json/JsonScalars.h"
 #include "framework/log/Log.h"
 #include "framework/threads/ThreadUtility.h"
 #include "platform/http/Http.h"
 #include "platform/text/Unicode.h"
 
 namespace Nembril {
+namespace {
+
+using Properties = ::Platform::HttpRequestProperties;
+using HeaderProperty = std::variant<std::optional<std::string> Properties::*, std::optional<std::int64_t> Properties::*,
+                                    std::optional<Properties::Time> Properties::*, std::optional<bool> Properties::*>;
+
+/// The property that sets each of the restricted headers, in their order: the header's name without its hyphens.
+constexpr std::array<HeaderProperty, WebRequest::RestrictedHeaders.size()> HeaderProperties{
+    &Properties::Accept,
+    &Properties::Connection,
+    &Properties::ContentLength,
+    &Properties::ContentType,
+    &Properties::Date,
+    &Properties::Expect,
+    &Properties::Host,
+    &Properties::IfModifiedSince,
+    &Properties::KeepAlive,
+    &Properties::ProxyConnection,
+    &Properties::Range,
+    &Properties::Referer,
+    &Properties::TransferEncoding,
+    &Properties::UserAgent};
+
+const HeaderProperty* FindHeaderProperty(std::string_view name) {
+    const auto found = std::ranges::find_if(WebRequest::RestrictedHeaders, [&](std::string_view restricted) {
+        return Engine::EqualsIgnoringCase(restricted, name);
+    });
+    if (found == WebRequest::RestrictedHeaders.end()) return nullptr;
+    return &HeaderProperties.at(std::size_t(found - WebRequest::RestrictedHeaders.begin()));
+}
+
+[[noreturn]] void Misread(std::string_view name, std::string_view text, std::string_view kind) {
+    throw std::invalid_argument(fmt::format("The header {} is not {}: '{}'.", name, kind, text));
+}
+
+void Convert(std::string_view, const std::string& text, std::optional<std::string>& property) {
+    property = text;
+}
+
+void Convert(std::string_view name, const std::string& text, std::optional<std::int64_t>& property) {
+    property = ParseNumber<std::int64_t>(Engine::Trim(text));
+    if (!property) Misread(name, text, "a whole number");
+}
+
+void Convert(std::string_view name, const std::string& text, std::optional<Properties::Time>& property) {
+    property = JsonScalars::ParseDate(std::string(Engine::Trim(text)));
+    if (!property) Misread(name, text, "a date");
+}
+
+void Convert(std::string_view name, const std::string& text, std::optional<bool>& property) {
+    const std::string_view word = Engine::Trim(text);
+    if (!Engine::EqualsIgnoringCase(word, "true") && !Engine::EqualsIgnoringCase(word, "false"))
+        Misread(name, text, "true or false");
+    property = Engine::EqualsIgnoringCase(word, "true");
+}
+
+}  // namespace
 
 WebRequest::WebRequest(std::string url, std::shared_ptr<const IWebRequestPayload> payload)
     : Url(std::move(url)),
@@ -42,13 +103,20 @@ std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) 
 ::Platform::HttpRequest WebRequest::BuildRequest() const {
     ::Platform::HttpRequest request{.url = FullUrl(),
                                     .method = Method,
-                                    .headers = customHeaders,
                                     .decompress = AutomaticDecompression,
                                     .timeout = std::chrono::milliseconds(Timeout)};
-    if (!request.headers.Find("Content-Type") && !ContentType.empty()) request.headers.Set("Content-Type", ContentType);
+    if (!ContentType.empty()) request.properties.ContentType = ContentType;
+    for (const auto& [name, text] : customHeaders) {
+        if (const HeaderProperty* property = FindHeaderProperty(name)) {
+            std::visit([&](auto member) { Convert(name, text, request.properties.*member); }, *property);
+        } else {
+            request.headers.Set(name, text);
+        }
+    }
     if (!Authorization.empty()) request.headers.Set("Authorization", Authorization);
     if (auto body = Payload->BinaryData()) {
-        request.headers.Remove("Content-Length");
+        // The client gives the body's own length.
+        request.properties.ContentLength.reset();
         request.content = {std::move(*body), ContentType};
     }
     return request;

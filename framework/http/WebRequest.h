@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <stop_token>
+#include <string_view>
 
 #include "framework/http/Payloads.h"
 #include "framework/http/RequestEvent.h"
@@ -23,6 +25,11 @@ struct WebResponse {
 class WebRequest final : public std::enable_shared_from_this<WebRequest> {
 public:
     static inline std::atomic<bool> DispatchEventsToMainThreadByDefault = false;
+    /// The headers that the platform's client sets through typed properties of a request rather than its header list.
+    static constexpr std::array<std::string_view, 14> RestrictedHeaders{
+        "Accept", "Connection", "Content-Length",    "Content-Type", "Date",
+        "Expect", "Host",       "If-Modified-Since", "Keep-Alive",   "Proxy-Connection",
+        "Range",  "Referer",    "Transfer-Encoding", "User-Agent"};
 
     explicit WebRequest(std::string url, std::shared_ptr<const IWebRequestPayload> payload =
                                              UrlEncodedPayload::CreateFromDictionary({}));
@@ -30,7 +37,8 @@ public:
     std::string FullUrl() const;
     void SetRequestHeader(std::string name, std::string value);
 
-    /// Throws `std::invalid_argument` for an address that is not http or https, and for a malformed header.
+    /// Throws `std::invalid_argument` for an address that is not http or https, for a malformed header, and for one of
+    /// `RestrictedHeaders` whose text is not of its property's type: a date, a whole number or true or false.
     void Send(std::function<void()> callback = {});
     /// Any thread may call this; the request then finishes as a failure.
     void Abort();

@@ -19,9 +19,11 @@ std::string DateText(DateTime date) {
     return {text.data(), std::strftime(text.data(), text.size(), SortableDate, &parts)};
 }
 
-/// A time without a zone is taken as UTC, like those that are written.
+}  // namespace
+
 std::optional<DateTime> ParseDate(const std::string& text) {
-    for (const char* format : {SortableDate, "%Y-%m-%d %H:%M:%S", "%Y-%m-%d", "%m/%d/%Y %H:%M:%S", "%m/%d/%Y"}) {
+    for (const char* format : {SortableDate, "%Y-%m-%d %H:%M:%S", "%Y-%m-%d", "%m/%d/%Y %H:%M:%S", "%m/%d/%Y",
+                               "%a, %d %b %Y %H:%M:%S GMT"}) {
         std::tm parts{};
         const char* rest = strptime(text.c_str(), format, &parts);
         if (!rest) continue;
@@ -41,6 +43,8 @@ std::optional<DateTime> ParseDate(const std::string& text) {
     }
     return std::nullopt;
 }
+
+namespace {
 
 /// Also takes what accountants write: "(1,234.5)", "12-" and the currency sign.
 template <class Real>

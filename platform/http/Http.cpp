@@ -99,14 +99,17 @@ std::optional<std::string> FindFault(const HttpRequest& request) {
     }
     if (!IsToken(request.method)) return "The request's method is malformed.";
     if (request.content && HasLineBreak(request.content->contentType)) return "The content type holds a line break.";
-    for (const auto& [name, value] : request.headers) {
-        if (!IsToken(name)) return "The name of a header is malformed.";
-        if (HasLineBreak(value)) return fmt::format("The header {} holds a line break.", name);
+    for (const HttpHeaders& headers : {request.headers, request.properties.Headers()}) {
+        for (const auto& [name, value] : headers) {
+            if (!IsToken(name)) return "The name of a header is malformed.";
+            if (HasLineBreak(value)) return fmt::format("The header {} holds a line break.", name);
+        }
     }
     return std::nullopt;
 }
 
 void Start(HttpRequest request, std::function<void(HttpResponse)> completed, std::stop_source cancel, BodySink sink) {
+    for (const auto& [name, value] : std::exchange(request.properties, {}).Headers()) request.headers.Set(name, value);
     if (Engine::MainThread::IsCurrent()) Engine::ModuleOf<CancelOnQuit>();
     ThePool().Add({{}, std::move(request), std::move(completed), std::move(cancel), std::move(sink)});
 }

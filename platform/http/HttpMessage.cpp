@@ -1,5 +1,8 @@
 #include "platform/http/HttpMessage.h"
 
+#include <array>
+#include <ctime>
+
 #include "engine/core/Text.h"
 
 namespace Platform {
@@ -18,6 +21,31 @@ std::optional<std::string> HttpHeaders::Find(std::string_view name) const {
         if (Engine::EqualsIgnoringCase(fieldName, name)) return value;
     }
     return std::nullopt;
+}
+
+HttpHeaders HttpRequestProperties::Headers() const {
+    HttpHeaders headers;
+    const auto text = [&](const char* name, const std::optional<std::string>& value) {
+        if (value) headers.Set(name, *value);
+    };
+    const auto time = [&](const char* name, const std::optional<Time>& value) {
+        if (value) headers.Set(name, HttpDate(*value));
+    };
+    text("Accept", Accept);
+    text("Connection", Connection);
+    if (ContentLength) headers.Set("Content-Length", std::to_string(*ContentLength));
+    text("Content-Type", ContentType);
+    time("Date", Date);
+    text("Expect", Expect);
+    text("Host", Host);
+    time("If-Modified-Since", IfModifiedSince);
+    if (KeepAlive && !Connection) headers.Set("Connection", *KeepAlive ? "keep-alive" : "close");
+    text("Proxy-Connection", ProxyConnection);
+    text("Range", Range);
+    text("Referer", Referer);
+    text("Transfer-Encoding", TransferEncoding);
+    text("User-Agent", UserAgent);
+    return headers;
 }
 
 std::string HttpResponse::Describe() const {
@@ -55,6 +83,18 @@ std::string HttpStatusName(int status) {
         case 504: return "GatewayTimeout";
         default: return std::to_string(status);
     }
+}
+
+std::string HttpDate(HttpRequestProperties::Time time) {
+    static constexpr std::array<std::string_view, 7> days{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr std::array<std::string_view, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    return fmt::format("{}, {:02} {} {} {:02}:{:02}:{:02} GMT", days.at(std::size_t(parts.tm_wday)), parts.tm_mday,
+                       months.at(std::size_t(parts.tm_mon)), parts.tm_year + 1900, parts.tm_hour, parts.tm_min,
+                       parts.tm_sec);
 }
 
 std::string PercentEncode(std::string_view text) {

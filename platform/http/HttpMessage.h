@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,10 +29,36 @@ struct HttpContent {
     std::string contentType;
 };
 
+/// Header fields that the client writes from typed values, rather than taking their texts as they stand. Each is named
+/// as its field, without the hyphens.
+struct HttpRequestProperties {
+    using Time = std::chrono::system_clock::time_point;
+
+    /// The fields that they stand for, which take the place of the request's own of the same names.
+    HttpHeaders Headers() const;
+
+    std::optional<std::string> Accept;
+    std::optional<std::string> Connection;
+    std::optional<std::int64_t> ContentLength;
+    std::optional<std::string> ContentType;
+    std::optional<Time> Date;
+    std::optional<std::string> Expect;
+    std::optional<std::string> Host;
+    std::optional<Time> IfModifiedSince;
+    /// False asks the server to close the connection once it has answered; the connection field wins.
+    std::optional<bool> KeepAlive;
+    std::optional<std::string> ProxyConnection;
+    std::optional<std::string> Range;
+    std::optional<std::string> Referer;
+    std::optional<std::string> TransferEncoding;
+    std::optional<std::string> UserAgent;
+};
+
 struct HttpRequest {
     std::string url;
     std::string method = "GET";
     HttpHeaders headers;
+    HttpRequestProperties properties;
     std::optional<HttpContent> content;
     bool followRedirects = true;
     /// Accepts and unpacks gzip and deflate.
@@ -62,6 +89,8 @@ struct HttpResponse {
 
 /// "NotFound" for 404; the number itself for a status without a name.
 std::string HttpStatusName(int status);
+/// A time as header fields give it, such as "Wed, 30 Dec 2026 10:00:00 GMT", whatever the locale.
+std::string HttpDate(HttpRequestProperties::Time time);
 /// Writes every byte but the unreserved characters as a percent sign and two digits.
 std::string PercentEncode(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include "engine/core/MainThread.h"
+#include "engine/core/Text.h"
 #include "framework/threads/ThreadUtility.h"
 #include "tests/support/EngineTest.h"
 
@@ -53,6 +54,15 @@ protected:
                 "application/octet-stream");
         };
         _server.Get("/redirect", redirect).Post("/redirect", redirect).Get("/echo", echo).Post("/echo", echo);
+        // The named headers, each as "name: value" on a line of its own, in the order asked for.
+        _server.Get("/headers", [](const Request& request, Response& response) {
+            std::string heard;
+            const std::string names = request.get_param_value("names");
+            for (const std::string_view name : Engine::Split(names, ',')) {
+                heard += fmt::format("{}: {}\n", name, request.get_header_value(std::string(name)));
+            }
+            response.set_content(heard, "text/plain");
+        });
         ServeInPieces("/cut", [](std::size_t offset) { return offset < 3; });
         ServeInPieces("/slow", [](std::size_t) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));

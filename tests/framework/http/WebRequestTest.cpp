@@ -84,6 +84,26 @@ TEST_F(WebRequests, PayloadsAndHeadersReachTheServerAndEventsTheMainThread) {
               R"(POST /echo|application/json; charset=utf-8|||{"a":1})");
 }
 
+TEST_F(WebRequests, RestrictedHeadersAreSetFromTheirTypesAndOthersGoAsTheyStand) {
+    const auto request = To("/headers?names=If-Modified-Since,Date,Connection,Accept,X-Note");
+    request->SetRequestHeader("if-modified-since", "2026-12-30T10:00:00Z");
+    request->SetRequestHeader("Date", "Tue, 29 Dec 2026 23:59:59 GMT");
+    request->SetRequestHeader("Keep-Alive", " False ");
+    request->SetRequestHeader("Accept", "text/plain");
+    request->SetRequestHeader("X-Note", "as it stands");
+    EXPECT_EQ(Send(request).Text,
+              "If-Modified-Since: Wed, 30 Dec 2026 10:00:00 GMT\nDate: Tue, 29 Dec 2026 23:59:59 GMT\n"
+              "Connection: close\nAccept: text/plain\nX-Note: as it stands\n");
+
+    for (const auto& [name, text] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"Content-Length", "many"}, {"keep-alive", "timeout=5"}, {"If-Modified-Since", "yesterday"}}) {
+        const auto misread = To("/echo");
+        misread->SetRequestHeader(name, text);
+        EXPECT_THROW(misread->Send(), std::invalid_argument) << name;
+        EXPECT_FALSE(misread->Sent());
+    }
+}
+
 TEST_F(WebRequests, ACompressedAnswerIsUnpackedWhenAskedFor) {
     const auto compressed = To("/ok");
     compressed->AutomaticDecompression = true;
