@@ -93,6 +93,8 @@ void EnemyBehaviour::OnDeath(bool spawnCoin, bool doDieEffect, bool doDieSfx) {
 void EnemyBehaviour::DropCoins() {
     const int count = DrawCoinCount();
     const auto pool = _data->Common().coinChannel->Pool().As<PrefabPool>();
+    // A scene without a live coin pool loses these coins, never the rest of the death: the enemy must still go.
+    if (!pool) return EngineLog::Error("{} drops no coins: the coin channel has no live pool", Object().Name());
     for (int i = 0; i < count; ++i) {
         pool->GeneratePrefabDelayed(Object().Position(), Quat(), float(i) * SecondsBetweenCoins);
     }

@@ -91,7 +91,8 @@ void EnemyManager::OnEnemyDied(EnemyBehaviour& enemy) {
 void EnemyManager::KillAllEnemies(KillOptions options) {
     const bool paysAtOnce = options.spawnCoins && options.giveCoinsAtOnce;
     int coins = 0;
-    for (const auto& enemy : std::exchange(_spawnedEnemies, {})) {
+    // Over a copy, since each death takes its enemy off the list: the others stay listed while it is handled.
+    for (const auto enemies = _spawnedEnemies; const auto& enemy : enemies) {
         if (!enemy) continue;
         if (paysAtOnce) coins += enemy->GetRandomCoinsAmountOnDeath();
         enemy->Kill(options.spawnCoins && !paysAtOnce, !options.quietMode, !options.silentMode);

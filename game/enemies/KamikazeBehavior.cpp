@@ -42,7 +42,11 @@ void KamikazeBehavior::Explode() {
 
 void KamikazeBehavior::CustomUpdate() {
     if (!_targetingPlayer || _triggeredAttack) return;
-    IsTargetInAttackRange() ? StartAttack() : FollowTarget();
+    if (IsTargetInAttackRange()) {
+        StartAttack();
+    } else {
+        FollowTarget();
+    }
 }
 
 void KamikazeBehavior::OnTriggerEnter(Collider& other) {

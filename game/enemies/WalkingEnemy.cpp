@@ -10,9 +10,6 @@ namespace Tarnwick {
 
 namespace {
 
-// Well within reach of the player, but not on his toes.
-constexpr float StandOffShareOfRange = 0.75f;
-
 Ref<DefendedTower> TowerOfMatch() {
     const auto match = MatchManager::Instance();
     return match ? match->DefendedTower() : nullptr;
@@ -38,6 +35,7 @@ void WalkingEnemy::StartAgent(Vec3 destination) {
 
 void WalkingEnemy::StopAgent() {
     _agent->SetStopped(true);
+    _agent->SetEnabled(false);
 }
 
 void WalkingEnemy::OnCreate() {
@@ -46,10 +44,7 @@ void WalkingEnemy::OnCreate() {
 }
 
 void WalkingEnemy::OnEnable() {
-    ListenWhileEnabled(_animationProxy->AttackEvent, [this] {
-        // It may have been killed earlier in this frame.
-        if (_behaviour->IsAlive()) OnAttackFrame();
-    });
+    ListenWhileEnabled(_animationProxy->AttackEvent, [this] { OnAttackFrame(); });
 }
 
 void WalkingEnemy::OnStart() {
@@ -66,7 +61,6 @@ void WalkingEnemy::WalkTo(bool player) {
     const bool isPlayer = player || !tower;
     _moveTarget = isPlayer ? GameManager::Instance()->Player().Object() : tower->Object();
     OnTargetChosen(isPlayer);
-    _agent->SetStoppingDistance(isPlayer ? _behaviour->Data().AttackRange() * StandOffShareOfRange : 0.f);
     StartAgent(_moveTarget->Position());
     _animator->SetBool(AnimatorParameters::IsMoving, true);
 }

@@ -20,7 +20,11 @@ void ZombieBehavior::SetIdle() {
 }
 
 void ZombieBehavior::SetMoving(bool randomTarget, bool targetPlayer) {
-    randomTarget ? SetRandomTarget() : WalkTo(targetPlayer);
+    if (randomTarget) {
+        SetRandomTarget();
+    } else {
+        WalkTo(targetPlayer);
+    }
 }
 
 void ZombieBehavior::StartAgent(Vec3 destination) {
@@ -30,7 +34,6 @@ void ZombieBehavior::StartAgent(Vec3 destination) {
 
 void ZombieBehavior::StopAgent() {
     WalkingEnemy::StopAgent();
-    _agent->SetEnabled(false);
     _obstacle->SetEnabled(true);
 }
 

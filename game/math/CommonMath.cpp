@@ -47,6 +47,8 @@ float MoveTowards(float number, float target, float speed) {
 }
 
 float Modulus(float value, int modulus) {
+    // Taken apart into a whole and a fraction, a value beyond the integers' range or not finite would come out
+    // anywhere at all, and a tiny negative one as the modulus itself: all of these stay in range instead.
     if (modulus == 0 || !std::isfinite(value)) return 0.f;
     const float period = std::abs(static_cast<float>(modulus));
     const float result = PositiveModulus(value, period);
@@ -108,8 +110,13 @@ float DegreeToRadian(float angle) {
 }
 
 float PointDirection(float x1, float y1, float x2, float y2) {
-    if (PointDistanceSquared(x1, y1, x2, y2) < 1e-15f) return 0.f;
-    return AngleValue(std::atan2(y2 - y1, x2 - x1) * 57.29578f);
+    const float dx = x2 - x1;
+    const float dy = y2 - y1;
+    const float lengthSquared = dx * dx + dy * dy;
+    if (lengthSquared < 1e-15f) return 0.f;
+    const float unsignedAngle = std::acos(std::clamp(dx / std::sqrt(lengthSquared), -1.f, 1.f)) * 57.29578f;
+    const float angle = dy < 0.f ? -unsignedAngle : unsignedAngle;
+    return angle < 0.f ? angle + 360.f : angle;
 }
 
 void PointRotate(float& px, float& py, float centerX, float centerY, float angle) {

@@ -92,6 +92,15 @@ TEST_F(EnemyTest, AKamikazeBlowsUpAtAWallHurtsAllInReachOnceAndLeavesNoCoins) {
     EXPECT_TRUE(Scene::FindAll<Coin>(true).empty());
 }
 
+TEST_F(EnemyTest, AKamikazeStandsOffTheCrowdOnceTriggeredAndGoesOffThoughKilledInThatFrame) {
+    KamikazeBehavior& kamikaze = Walker<KamikazeBehavior>("Kamikaze", {0, 0, 4});
+    ASSERT_TRUE(RunUntil([&] { return kamikaze.HasTriggeredAttack(); }));
+    EXPECT_FALSE(kamikaze.Object().Get<NavMeshAgent>().Enabled());
+    kamikaze.Behaviour().Kill(false, false, false);
+    kamikaze.Object().FindInChildren<EnemyAnimationProxy>()->Attack();
+    EXPECT_EQ(Player().Hp(), Player().MaxHp() - kamikaze.Behaviour().Data().AttackDamage());
+}
+
 TEST_F(EnemyTest, ThePlayerCanOutrunAKamikazesFuseAndTheTowerCannot) {
     DefendedTower& tower = LoadYardWithTower();
     Ref kamikaze = Walker<KamikazeBehavior>("Kamikaze", {0, 0, -6});
@@ -120,6 +129,36 @@ TEST_F(EnemyTest, CoinsReachTheWalletOneAfterAnotherOnceAndAreReused) {
             EXPECT_EQ(Game().Inventory().Coins(), before + arrived);
     }
     EXPECT_EQ(Scene::FindAll<Coin>(true).size(), 3u);
+}
+
+TEST_F(EnemyTest, WithNoLivePoolForCoinsAKillingBlowStillEndsTheEnemyWithOneErrorAndNoCoins) {
+    Scene::FindByName("CoinPool")->Destroy();
+    RunFrames();
+    EnemyBehaviour& enemy = Dummy({5, 0, 5});
+    EnemyManager::Instance()->AddEnemy(enemy);
+    const Ref dying(enemy);
+    enemy.InflictDamage(1000);
+    RunFor(2);
+    EXPECT_FALSE(dying);
+    EXPECT_FALSE(EnemyManager::Instance()->HasSpawnedEnemies());
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    EXPECT_EQ(Game().Inventory().Coins(), 0);
+}
+
+TEST_F(EnemyTest, AKillAllKeepsTheOthersListedWhileEachDeathIsHandledAndPaysAtOnce) {
+    EnemyManager& manager = *EnemyManager::Instance();
+    std::vector<bool> listed;
+    for (const float x : {3.f, 6.f}) {
+        EnemyBehaviour& enemy = Dummy({x, 0, 5});
+        enemy.OnDeathEvent.Subscribe(&enemy, [&](EnemyBehaviour&) { listed.push_back(manager.HasSpawnedEnemies()); });
+        manager.AddEnemy(enemy);
+    }
+    manager.KillAllEnemies({.spawnCoins = true, .giveCoinsAtOnce = true});
+    EXPECT_THAT(listed, testing::ElementsAre(true, true));
+    EXPECT_FALSE(manager.HasSpawnedEnemies());
+    EXPECT_EQ(Game().Inventory().Coins(), 6);
+    RunFor(2);
+    EXPECT_TRUE(Scene::FindAll<Coin>(true).empty());
 }
 
 TEST_F(EnemyTest, CoinWeightsAreUsedUpInOrderAndTheLastTakesTheRest) {

@@ -16,6 +16,7 @@ TEST(CommonMath, AnglesWrapAroundTheCircle) {
         {AngleValue(1e10f), 280},
         {PointDirection(0, 0, 0, -1), 270},
         {PointDirection(1, 1, 1, 1), 0},
+        {PointDirection(0, 0, 1, 0.001f), 0.05595f},  // by the arc cosine, coarse this near the axis
         {AngleDifference(350, 10), 20},
         {AngleSignedDifference(10, 350), -20},
         {AngleBisector(350, 30), 10},
