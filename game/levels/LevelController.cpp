@@ -44,6 +44,8 @@ void LevelController::SetupLevel(LevelData& levelData, int levelNumber) {
     _data = levelData;
     _itemPositions = PointsUnder(_collectablesSpawnPointsRoot);
     if (_isRandomized) RandomizeLevel(levelNumber);
+    // No template stores its references beforehand, so a level that is not randomised must find them too, or it
+    // would have no spawn points, tower or buildings.
     FindLevelReferences();
     _freePositions.resize(_itemPositions.size());
     std::iota(_freePositions.begin(), _freePositions.end(), 0);

@@ -103,6 +103,8 @@ void LevelRandomizer::OpenCorridors(const LevelCommonData& common, Layout& layou
     ListExtensions::Shuffle(_corridorsDefs);
     for (const auto& corridor : std::span(_corridorsDefs).first(layout.corridors)) {
         common.EnemyCorridor.Instantiate(*corridor->CorridorSpawnPoint);
+        // The palisade that closes the place is drawn by the collider's own object, and would stand in the
+        // corridor's wall if only the collider went.
         if (corridor->ForbiddenAreaNoCorridor) corridor->ForbiddenAreaNoCorridor->Object().SetActive(false);
         if (!corridor->TurretPoints.empty())
             turretPoints.push_back(ListExtensions::RandomElement(corridor->TurretPoints));

@@ -31,7 +31,11 @@ void Prisoner::OnEnemyEnteredRange(EnemyBehaviour& enemy) {
 void Prisoner::OnEnemyExitedRange(EnemyBehaviour& enemy) {
     if (_state == State::Imprisoned || &enemy != _targetEnemy.Get()) return;
     EnemyBehaviour* nearest = _weaponTriggerArea->GetNearestToCenter();
-    nearest ? SetEnemyTarget(*nearest) : LeaveEnemyTarget();
+    if (nearest) {
+        SetEnemyTarget(*nearest);
+    } else {
+        LeaveEnemyTarget();
+    }
 }
 
 void Prisoner::StartAttacking(EnemyBehaviour& enemy) {
@@ -61,7 +65,11 @@ void Prisoner::UpdateAttacking() {
         return LeaveEnemyTarget();
     }
     ShowMovement();
-    _isPerformingAttack ? StaticUtilities::LookAt2D(*_graphics, enemyPosition) : _graphics->SetLocalRotation(Quat());
+    if (_isPerformingAttack) {
+        StaticUtilities::LookAt2D(*_graphics, enemyPosition);
+    } else {
+        _graphics->SetLocalRotation(Quat());
+    }
 }
 
 Routine Prisoner::IgnoreEnemies() {

@@ -21,7 +21,11 @@ void Prisoner::DecideAction() {
         return SetEnemyTarget(*enemy);
     }
     if (GoForBrick()) return;
-    HasBricks() ? GoRepair() : HuntOrWait();
+    if (HasBricks()) {
+        GoRepair();
+    } else {
+        HuntOrWait();
+    }
     _thinkTime = 0.f;
 }
 

@@ -61,7 +61,11 @@ void UpgradableTurret::OnBrickReachedTurret(Brick& brick) {
     brick.Destroy();
     if (_isMaxed) return;
     const int bricksLeft = CurrentBrickCost() - brick.Id();
-    bricksLeft == 0 ? AdvanceLevel() : ShowBricksLeft(bricksLeft);
+    if (bricksLeft == 0) {
+        AdvanceLevel();
+    } else {
+        ShowBricksLeft(bricksLeft);
+    }
 }
 
 }  // namespace Tarnwick

@@ -111,6 +111,19 @@ TEST_F(MatchTest, TheTowersFallLosesOnceAndTakesTheHeroWithIt) {
     EXPECT_THAT(Journal({"level_failed"}), SizeIs(1));
 }
 
+TEST_F(MatchTest, ALessonThatEndsAfterItsMatchIsLostStartsNoCountdown) {
+    Boot();
+    StartMatch();
+    ASSERT_TRUE(Level().IsTutorial());
+    bool ended = false;
+    Level().TutorialPhaseEndedEvent.Subscribe(&Level(), [&ended] { ended = true; });
+    Match().EndMatch(false);
+    Level().EndTutorialPhase();
+    RunFor(5);
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(EnemyManager::Instance()->HasSpawnedEnemies());
+}
+
 TEST_F(MatchTest, SkippingALostTutorialBringsTheTimerBack) {
     Boot(2);
     StartMatch();

@@ -99,7 +99,8 @@ void UIFortuneWheel::ShowChoice(int choice) {
 }
 
 void UIFortuneWheel::HandleStop() {
-    if (!AdsManager::Instance()->TryShowRewardedVideo(PlacementString, {})) {
+    const auto ads = AdsManager::Instance();
+    if (!ads || !ads->TryShowRewardedVideo(PlacementString, {})) {
         Reboot();
         return _uiChannel->ShowAdPopup.Raise();
     }

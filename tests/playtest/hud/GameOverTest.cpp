@@ -96,5 +96,16 @@ TEST_F(GameOverTest, SkippingAnItemsLastLevelDoesNotHoldUpTheNextItem) {
     EXPECT_TRUE(CanTap("NextLevel"));
 }
 
+TEST_F(GameOverTest, CoinsHeadForTheCounterWhereverAResizedWindowHasPutIt) {
+    Launch(3);
+    const Ref<SceneObject> point = UIHudHandler::Instance()->CoinWorldUIPoint();
+    const Vec3 before = point->Position();
+    Screen::SetSize(768, 1024);
+    RunFor(0.1);
+    const Vec3 after = point->Position();
+    Screen::SetSize(Screen::DefaultSize.x, Screen::DefaultSize.y);
+    EXPECT_GT(glm::distance(before, after), 0.1f);
+}
+
 }  // namespace
 }  // namespace Tarnwick::Playtest
