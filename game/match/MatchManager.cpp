@@ -47,14 +47,14 @@ void MatchManager::OnLevelLoaded() {
     _defendedTower = _level->DefendedTower();
     if (_defendedTower) _defendedTower->DestroyedEvent.Subscribe(this, &MatchManager::OnDefendedTowerDestroyed);
     _hudEventsChannel->LevelLoaded.Raise(_levelManager->LevelNumber());
-    if (_pendingStart != PendingStart::None) StartMatch();
-    _pendingStart = PendingStart::None;
+    if (std::exchange(_startsWhenLoaded, false)) StartMatch();
+    _isReloadingLevel = false;
 }
 
 void MatchManager::StartMatch() {
     if (_isMatchGoing) return;
     if (_levelManager->IsLoading()) {
-        if (_pendingStart == PendingStart::None) _pendingStart = PendingStart::Start;
+        _startsWhenLoaded = true;
         return;
     }
     _isMatchGoing = true;
@@ -78,7 +78,7 @@ void MatchManager::StartMatch() {
     ++_attemptNum;
     const auto events = EventsManager::Instance();
     if (!events) return;
-    if (_pendingStart == PendingStart::Replay && _lastMatchOverWon) {
+    if (_isReloadingLevel && _lastMatchOverWon) {
         events->LevelRestart(EventKeyCurrLevel(), _attemptNum);
     } else {
         events->LevelStart(EventKeyCurrLevel(), _attemptNum);
@@ -136,11 +136,11 @@ void MatchManager::OnDefendedTowerDestroyed() {
 }
 
 void MatchManager::ReplayLevel(RewardType rType) {
-    if (_isMatchGoing || _pendingStart == PendingStart::Replay) return;
+    if (_isMatchGoing || _isReloadingLevel) return;
     if (_lastMatchOverWon) _attemptNum = 0;
     _startMatchReward = rType;
     RemoveEnemies();
-    _pendingStart = PendingStart::Replay;
+    _isReloadingLevel = _startsWhenLoaded = true;
     _levelManager->ReloadLevel();
 }
 
@@ -149,7 +149,7 @@ void MatchManager::GoToNextLevel() {
     GameManager::Instance()->Inventory().StopMatchCoinsCount();
     _attemptNum = 0;
     RemoveEnemies();
-    _pendingStart = PendingStart::None;
+    _isReloadingLevel = _startsWhenLoaded = false;
     _levelManager->GoToNextLevel();
 }
 

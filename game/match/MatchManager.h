@@ -37,9 +37,6 @@ public:
     Event<> MatchStartedEvent;
 
 private:
-    /// What happens once the level on its way has loaded: nothing, a match, or the replay of the one just played.
-    enum class PendingStart { None, Start, Replay };
-
     static void ShowTimeLeft(float fraction);
 
     void OnCreate() override;
@@ -65,7 +62,8 @@ private:
     Ref<Tarnwick::DefendedTower> _defendedTower;
     FillTimer _matchTimer{60.f, ShowTimeLeft};
     bool _isMatchGoing = false;
-    PendingStart _pendingStart = PendingStart::None;
+    bool _isReloadingLevel = false;
+    bool _startsWhenLoaded = false;
     bool _lastMatchOverWon = true;
     int _attemptNum = 0;
     int _currLevelEventSent = 0;
