@@ -24,6 +24,20 @@ TEST_F(WeaponTest, StrikesTheFirstToComeThenTheNearestAndStopsWhenNoneIsLeft) {
     EXPECT_FALSE(Player().IsAttacking());
 }
 
+TEST_F(WeaponTest, AZombieThatTouchesTheHeroOrNearlyIsStruckFromEverySide) {
+    // Pressed against him, rings touching, and a short step further out.
+    for (const float distance : {0.9f, 1.5f, 2.2f}) {
+        for (int heading = 0; heading < 360; heading += 45) {
+            SCOPED_TRACE(fmt::format("{} metres at {} degrees", distance, heading));
+            const float angle = glm::radians(float(heading));
+            const Ref enemy = Dummy(Vec3(std::sin(angle), 0, std::cos(angle)) * distance);
+            EXPECT_TRUE(RunUntil([&] { return enemy->Hp() < enemy->Data().Hp(); }, 1.5));
+            enemy->Object().Destroy();
+            RunFrames(2);
+        }
+    }
+}
+
 TEST_F(WeaponTest, AWallStopsABlowUntilItIsLow) {
     auto& wall = Spawn<BuildableWall>("Wall", {0, 0, 0.8f});
     const Ref enemy = Dummy({0, 0, 1.6f});
