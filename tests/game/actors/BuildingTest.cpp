@@ -133,6 +133,46 @@ TEST_F(WallTest, OneThatLosesNoBricksIsRefusedWithFileAndLine) {
 
 using BuildingTest = ActorTest;
 
+TEST_F(BuildingTest, EveryBuildingTakesBricksFromAHeroWhoWalksUpToItFromAnySide) {
+    AddContent("Template TestGappyWall: {template: Wall, with: {missing: 6}}");
+    struct Approach {
+        Vec3 start;
+        Vec2 stick;
+    };
+    // Each building stands at (0, 0, 6). A still stick leaves the hero standing where he was put.
+    const struct {
+        std::string_view building;
+        std::vector<Approach> approaches;
+    } cases[] = {
+        {"TestGappyWall",
+         {{{0, 0, 3}, {0, 1}},
+          {{-1.8f, 0, 3}, {0, 1}},
+          {{1, 0, 9}, {0, -1}},
+          {{-5, 0, 6}, {1, 0}},
+          {{5, 0, 6}, {-1, 0}}}},
+        {"Bridge", {{{0, 0, 3}, {0, 1}}, {{1.7f, 0, 3}, {0, 1}}, {{-1.7f, 0, 3}, {0, 1}}, {{4, 0, 6.4f}, {-1, 0}}}},
+        {"Tower", {{{0, 0, 2}, {0, 1}}, {{4, 0, 6}, {-1, 0}}, {{0, 0, 10}, {0, -1}}, {{3, 0, 9}, {-0.7f, -0.7f}}}},
+        {"Ballista", {{{0, 0, 3}, {0, 1}}, {{1.05f, 0, 7.05f}, {}}, {{-1.05f, 0, 4.95f}, {}}}},
+    };
+    for (const auto& [building, approaches] : cases) {
+        for (const auto& [start, stick] : approaches) {
+            SCOPED_TRACE(fmt::format("{} from ({}, {})", building, start.x, start.z));
+            const Ref placed = Spawn(building, {0, 0, 6});
+            RunFrames();
+            MovePlayer(start);
+            GiveBricks(3);
+            Steer(stick);
+            RunFor(1.5);
+            Steer({});
+            EXPECT_LT(Player().BricksCarried(), 3);
+            Player().RemoveBricks(Player().BricksCarried());
+            placed->Destroy();
+            MovePlayer({0, 0, -10});
+            RunFrames(2);
+        }
+    }
+}
+
 TEST_F(BuildingTest, ThePlayerBuildsABridgeAsHeWalksAndCannotFallOffItsEnd) {
     auto& bridge = Spawn<BuildingBridge>("Bridge", {0, 0, 15});
     const auto canCross = [] {
