@@ -42,7 +42,9 @@ void Coin::OnDispose() {
 }
 
 void Coin::Arrive() {
-    GameManager::Instance()->Inventory().AddCoins(_data->coinValue, false);
+    // Written to the preferences as it lands: a coin that lands after the match has saved would otherwise show on the
+    // counter and be gone after a quit. The write stays in memory until the next flush.
+    GameManager::Instance()->Inventory().AddCoins(_data->coinValue, true);
     GameManager::Instance()->PlayDefaultSound(_data->coinGetAudio);
     Dispose();
 }

@@ -33,7 +33,8 @@ void VendingMachine::RetrieveBottle() {
     GameManager& game = *GameManager::Instance();
     const int first = game.Player().HasFullHealth() ? 1 : 0;
     const DrinkBottle::Type drink = Drinks[Random().Range(first, int(Drinks.size()))];
-    game.Inventory().RemoveCoins(_coinCost, false);
+    // Written to the preferences, so that a quit in the middle of a match keeps the price paid.
+    game.Inventory().RemoveCoins(_coinCost, true);
     game.Player().GiveDrinkBottle(drink);
     StartRoutine(Restock());
 }
