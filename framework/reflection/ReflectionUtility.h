@@ -40,7 +40,8 @@ const TypeInfo* GetTypeIncludingFormerNames(std::string_view name);
 /// Removes the version, culture and public-key-token parts.
 std::string StripAssemblyFullyQualifiedTypeName(std::string_view name);
 
-/// From former name to present qualified name. Throws `std::invalid_argument` when two types claim one name.
+/// From former name to present qualified name. Throws `std::invalid_argument` once, at the first read after a type has
+/// claimed a name that another holds, and then no more.
 std::map<std::string, std::string, std::less<>> FormerTypeNamesMap();
 void AddFormerTypeName(const TypeInfo& type, std::string previousName);
 void AddFormerTypeName(std::string_view currentTypeName, std::string previousName);

@@ -13,13 +13,46 @@ using FormerNames = std::map<std::string, std::string, std::less<>>;
 /// Names may come from a server, and resolving one costs more than its length.
 constexpr std::size_t LongestTypeName = 1024;
 
-std::mutex addedNamesMutex;
-FormerNames addedNames;
+/// From former name to present qualified name, built once. Folders register their types one after another, so each type
+/// is taken in at the first read after its registration and never again: a name that two types claim is reported once,
+/// and the names taken before it stay.
+struct FormerNameMap {
+    std::mutex mutex;
+    FormerNames names;
+    std::size_t typesTaken = 0;
 
-void Claim(FormerNames& names, const std::string& previousName, std::string currentName) {
-    if (!names.emplace(previousName, std::move(currentName)).second) {
-        throw std::invalid_argument(Format("The former type name '{0}' is already taken", previousName));
+    /// Takes in the types registered since the last read. A pass that meets a claimed name throws and ends there.
+    void TakeNewTypes() {
+        const std::vector<const TypeInfo*> types = Types::All();
+        const std::size_t first = std::exchange(typesTaken, types.size());
+        for (std::size_t i = first; i < types.size(); ++i) {
+            if (std::ranges::count(IgnoredAssemblies(), TypeNames::ModuleName(*types[i])) > 0) continue;
+            for (const std::any& attribute : types[i]->attributes.All()) {
+                const auto* former = std::any_cast<FormerlyKnownAsAttribute>(&attribute);
+                if (former) Claim(former->PreviousName, TypeNames::QualifiedName(*types[i]));
+            }
+        }
     }
+
+    void Claim(const std::string& previousName, std::string currentName) {
+        if (!names.emplace(previousName, std::move(currentName)).second) {
+            throw std::invalid_argument(Format("The former type name '{0}' is already taken", previousName));
+        }
+    }
+};
+
+FormerNameMap& FormerNamesOfTypes() {
+    // Never destroyed, since a late thread may still look a name up.
+    static auto* const map = new FormerNameMap;
+    return *map;
+}
+
+std::optional<std::string> FindFormerName(std::string_view previousName) {
+    FormerNameMap& map = FormerNamesOfTypes();
+    const std::scoped_lock lock(map.mutex);
+    map.TakeNewTypes();
+    const auto found = map.names.find(previousName);
+    return found == map.names.end() ? std::nullopt : std::optional(found->second);
 }
 
 const TypeInfo* FindByFullName(std::string_view fullName) {
@@ -55,18 +88,16 @@ std::string WithModule(std::string_view name, std::string_view module) {
 }
 
 const TypeInfo* TryGetFormerType(const TypeNames::Parts& asked) {
-    const FormerNames formerNames = FormerTypeNamesMap();
-    const auto mapped = formerNames.find(WithModule(asked.bare, asked.module));
-    const bool isFormer = mapped != formerNames.end();
+    const std::optional<std::string> mapped = FindFormerName(WithModule(asked.bare, asked.module));
     const bool isGeneric = !asked.genericArguments.empty();
-    if (!isFormer && !isGeneric) return nullptr;
+    if (!mapped && !isGeneric) return nullptr;
 
-    const TypeNames::Parts present = isFormer ? TypeNames::Parts(mapped->second) : asked;
+    const TypeNames::Parts present = mapped ? TypeNames::Parts(*mapped) : asked;
     auto name = isGeneric ? TryMappingGenericType(present.bare, asked.genericArguments) : std::string(present.full);
     if (!name) return nullptr;
     const TypeInfo* type = GetType(WithModule(*name + (asked.isArray ? "[]" : ""), present.module));
     if (!type && !isGeneric && !asked.isArray && !present.module.empty()) {
-        throw TypeLoadError(Format("Could not load type '{0}'", mapped->second));
+        throw TypeLoadError(Format("Could not load type '{0}'", *mapped));
     }
     return type;
 }
@@ -109,16 +140,10 @@ const TypeInfo* GetTypeIncludingFormerNames(std::string_view name) {
 }
 
 FormerNames FormerTypeNamesMap() {
-    std::unique_lock lock(addedNamesMutex);
-    FormerNames names = addedNames;
-    lock.unlock();
-    for (const TypeInfo* type : GetAllTypes()) {
-        for (const std::any& attribute : type->attributes.All()) {
-            const auto* former = std::any_cast<FormerlyKnownAsAttribute>(&attribute);
-            if (former) Claim(names, former->PreviousName, TypeNames::QualifiedName(*type));
-        }
-    }
-    return names;
+    FormerNameMap& map = FormerNamesOfTypes();
+    const std::scoped_lock lock(map.mutex);
+    map.TakeNewTypes();
+    return map.names;
 }
 
 void AddFormerTypeName(const TypeInfo& type, std::string previousName) {
@@ -126,10 +151,10 @@ void AddFormerTypeName(const TypeInfo& type, std::string previousName) {
 }
 
 void AddFormerTypeName(std::string_view currentTypeName, std::string previousName) {
-    FormerNames known = FormerTypeNamesMap();
-    Claim(known, previousName, StripAssemblyFullyQualifiedTypeName(currentTypeName));
-    const std::scoped_lock lock(addedNamesMutex);
-    addedNames.insert(known.extract(previousName));
+    FormerNameMap& map = FormerNamesOfTypes();
+    const std::scoped_lock lock(map.mutex);
+    map.TakeNewTypes();
+    map.Claim(previousName, StripAssemblyFullyQualifiedTypeName(currentTypeName));
 }
 
 }  // namespace Nembril::ReflectionUtility

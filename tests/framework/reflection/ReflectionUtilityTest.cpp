@@ -1,10 +1,27 @@
 #include "framework/log/config/LoggerConfiguratorService.h"
+#include "framework/reflection/FormerlyKnownAsAttribute.h"
 #include "framework/reflection/ReflectionUtility.h"
 #include "tests/framework/FrameworkTest.h"
 #include "tests/framework/Matchers.h"
 
 namespace Nembril::ReflectionUtility {
 namespace {
+
+/// Two types that claim one former name, each with one more of its own.
+struct Claimant {
+    static void Describe(TypeBuilder<Claimant>& type) {
+        type.Name("Claimant")
+            .Attribute(FormerlyKnownAsAttribute{"Old.Claimant"})
+            .Attribute(FormerlyKnownAsAttribute{"Old.Shared"});
+    }
+};
+struct Rival {
+    static void Describe(TypeBuilder<Rival>& type) {
+        type.Name("Rival")
+            .Attribute(FormerlyKnownAsAttribute{"Old.Shared"})
+            .Attribute(FormerlyKnownAsAttribute{"Old.Rival"});
+    }
+};
 
 struct ReflectionUtilityTest : EngineTest {
     ReflectionUtilityTest() {
@@ -41,6 +58,14 @@ TEST_F(ReflectionUtilityTest, BrokenNamesAreReported) {
     EXPECT_THROW(AddFormerTypeName(TypeOf<int>(), "Nembril.Data.Container"), std::invalid_argument);
     AddFormerTypeName("Removed, Core", "Older");
     EXPECT_THROW(GetTypeIncludingFormerNames("Older"), TypeLoadError);
+}
+
+TEST_F(ReflectionUtilityTest, AFormerNameThatTwoTypesClaimIsReportedOnceAndTheNamesBeforeItStay) {
+    Types::Register<Claimant, Rival>();
+    EXPECT_THROW(GetTypeIncludingFormerNames("Unknown"), std::invalid_argument);
+    EXPECT_FALSE(GetTypeIncludingFormerNames("Unknown"));
+    EXPECT_EQ(GetTypeIncludingFormerNames("Old.Claimant"), &TypeOf<Claimant>());
+    EXPECT_EQ(GetTypeIncludingFormerNames("Old.Shared"), &TypeOf<Claimant>());
 }
 
 TEST_F(ReflectionUtilityTest, InheritingTypesAreConcreteUnlessOthersAreAskedFor) {
