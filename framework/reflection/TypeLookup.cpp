@@ -57,7 +57,7 @@ std::optional<std::string> FindFormerName(std::string_view previousName) {
 
 const TypeInfo* FindByFullName(std::string_view fullName) {
     if (const TypeInfo* type = Types::Find(fullName)) return type;
-    if (!fullName.ends_with("[]")) return TypeNames::FindByNickname(fullName);
+    if (!fullName.ends_with(']')) return TypeNames::FindByNickname(fullName);
     const auto& all = Types::All();
     const auto list = std::ranges::find_if(
         all, [&](const TypeInfo* type) { return IsListOrArray(*type) && TypeNames::FullName(*type) == fullName; });

@@ -1,5 +1,8 @@
 #include "framework/reflection/TypeNames.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "engine/core/Text.h"
 
 namespace Nembril::TypeNames {
@@ -11,6 +14,16 @@ constexpr std::pair<std::string_view, TypeGetter> Nicknames[] = {
     {"short", TypeOf<std::int16_t>},  {"string", TypeOf<std::string>},   {"uint", TypeOf<std::uint32_t>},
     {"ulong", TypeOf<std::uint64_t>}, {"ushort", TypeOf<std::uint16_t>},
 };
+
+/// The length of a `std::array`, which its description tells only through an object of it.
+std::size_t FixedLength(const TypeInfo& type) {
+    static std::mutex mutex;
+    static std::unordered_map<const TypeInfo*, std::size_t> lengths;
+    const std::scoped_lock lock(mutex);
+    const auto [entry, isNew] = lengths.try_emplace(&type, 0);
+    if (isNew && type.create) entry->second = type.size(type.create().get());
+    return entry->second;
+}
 
 }  // namespace
 
@@ -29,6 +42,9 @@ const TypeInfo* FindByNickname(std::string_view nickname) {
 }
 
 std::string FullName(const TypeInfo& type) {
+    // A list and a fixed array of one element type need names of their own, or a lookup would find whichever came
+    // first. Lists keep "[]", the name that earlier releases gave them.
+    if (type.at && !type.resize) return fmt::format("{}[{}]", FullName(type.element()), FixedLength(type));
     if (type.at) return FullName(type.element()) + "[]";
     const std::string_view nickname = Nickname(type);
     return nickname.empty() ? type.name : std::string(nickname);

@@ -4,7 +4,7 @@
 
 /// How types are named in configurations and stored objects.
 ///
-///     full        Nembril.PropertyTree        int[]
+///     full        Nembril.PropertyTree        int[] (a list)      int[4] (a fixed array)
 ///     qualified   Nembril.PropertyTree, Core
 ///     generic     Nembril.SmartProperty`1[[bool, System]], Core
 namespace Nembril::TypeNames {

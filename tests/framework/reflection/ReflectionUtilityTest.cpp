@@ -26,7 +26,8 @@ struct Rival {
 struct ReflectionUtilityTest : EngineTest {
     ReflectionUtilityTest() {
         RegisterFrameworkTypes();
-        Types::Register<std::vector<PropertyTree>, SmartProperty<Severity>, Severity>();
+        Types::Register<std::array<int, 2>, std::array<int, 3>, std::vector<int>, std::vector<PropertyTree>,
+                        SmartProperty<Severity>, Severity>();
         AddFormerTypeName(TypeOf<Severity>(), "Old.Severity, Legacy");
     }
 };
@@ -38,6 +39,8 @@ TEST_F(ReflectionUtilityTest, TypesAreFoundByEveryFormOfTheirNames) {
         {"Nembril.Data.Container", &TypeOf<PropertyTree>()},
         {"Nembril.Data.Container, Core", nullptr},
         {"Nembril.Data.Container[]", &TypeOf<std::vector<PropertyTree>>()},
+        {"int[]", &TypeOf<std::vector<int>>()},
+        {"int[3], System", &TypeOf<std::array<int, 3>>()},
         {"Nembril.SmartProperty, Core", &TypeOf<SmartPropertyDefinition>()},
         {"Nembril.SmartProperty`1[[bool, System]], GameScripts", &TypeOf<SmartProperty<bool>>()},
         {"Nembril.SmartProperty`1[[Old.Severity, Legacy]], Core", &TypeOf<SmartProperty<Severity>>()},
