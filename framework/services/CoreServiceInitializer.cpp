@@ -26,7 +26,7 @@ const ServiceTypeNames* FindList(const TypeInfo& type, ServiceTypeNames Attribut
 const TypeInfo* ResolveServiceType(const TypeInfo& identifyingType, PropertyTree& config) {
     const auto& [typeKey, defaultType] = *identifyingType.attributes.Find<ServiceTypeKeyAttribute>();
     const auto configured = config.GetProperty(typeKey, "");
-    const bool isConfigured = configured && !configured->Value().empty() && configured->Value() != "null";
+    const bool isConfigured = configured && !configured->Value().empty();
     const TypeInfo* type =
         ReflectionUtility::GetTypeIncludingFormerNames(isConfigured ? configured->Value() : defaultType);
     if (!type && isConfigured) {

@@ -213,9 +213,11 @@ TEST_F(CoreTest, TheConfigurationNamesTheClassBehindAFacadeInterface) {
     BootAutomatically(R"("servicesConfig": {"storeServiceType": "Warehouse"})");
     EXPECT_TRUE(Core::Store() && Core::Store()->IsInitialized());
 
-    BootAutomatically(R"("servicesConfig": {"storeServiceType": "Shed"})");
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The reflected type Shed was not found")));
-    EXPECT_TRUE(Core::IsInitialized() && !Core::Store());
+    for (const auto& [json, name] : {std::pair{R"("Shed")", "Shed"}, {"null", "null"}}) {
+        BootAutomatically(fmt::format(R"("servicesConfig": {{"storeServiceType": {}}})", json));
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith(Format("The reflected type {0} was not found", name))));
+        EXPECT_TRUE(Core::IsInitialized() && !Core::Store());
+    }
 
     BootAutomatically(R"("servicesConfig": {"audioServiceType": "Warehouse"})");
     EXPECT_THAT(TakeErrors(),
