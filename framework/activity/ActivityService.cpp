@@ -113,9 +113,12 @@ void ActivityService::Exit(Callback callback, bool withTransition) {
     }
     lastExitStateWithTransition = withTransition;
     if (isAwaitingStateMachineStartup || isAwaitingStateTransition) {
-        Log::Info(isAwaitingStateMachineStartup ? "Exit Activity during state during state machine startup wait"
-                                                : "Exit Activity during state transition wait");
-        isAwaitingStateMachineStartup = isAwaitingStateTransition = wasActivityStateAborted = false;
+        if (std::exchange(isAwaitingStateMachineStartup, false)) {
+            Log::Info("Exit Activity during state during state machine startup wait");
+        } else {
+            Log::Info("Exit Activity during state transition wait");
+            isAwaitingStateTransition = false;
+        }
         if (isEntering) FinishEntering(false);
         CallExitCallback(true);
     } else if (!activityState && Core::States() && Core::States()->IsSwitchingState()) {
