@@ -13,6 +13,8 @@ namespace Nembril::Log {
 
 /// The one logger, which lives as long as the process.
 Logger& GetLogger();
+/// False only while the logger is being made, when code that it runs must not log through it.
+bool IsCreated();
 
 /// A format with "{0}" placeholders, which also notes the place that it was written in.
 struct LocatedFormat {

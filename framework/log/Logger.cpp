@@ -57,6 +57,7 @@ void Logger::AddConfig(std::shared_ptr<const ILoggerOutputConfig> config) {
         return;
     }
     outputs.push_back(Prepare(std::move(config), outputs));
+    hasDefaultOutputConfiguration = true;
     if (outputs.back().disablesBuiltIn) {
         std::erase_if(outputs, [&](const OutputConfiguration& output) {
             return output.config == builtInOutputConfiguration.config;
@@ -92,11 +93,13 @@ void Logger::Dispatch(Severity severity, LogOptions options, const std::source_l
 bool Logger::CanDisplayLog(const ILoggerOutputConfig* config, std::uint32_t priority, Severity severity,
                            const std::source_location& site) const {
     const auto outputs = Snapshot();
+    if (!config && !hasDefaultOutputConfiguration) return true;
     const auto asked = std::ranges::find_if(*outputs, [&](const OutputConfiguration& output) {
         return config ? output.config.get() == config : output.disablesBuiltIn;
     });
     std::optional<CallSiteCategories> categories;
-    return asked == outputs->end() || Passes(*asked, priority, severity, site, categories);
+    if (asked != outputs->end()) return Passes(*asked, priority, severity, site, categories);
+    return config || Passes(builtInOutputConfiguration, priority, severity, site, categories);
 }
 
 bool Logger::Passes(const OutputConfiguration& output, std::uint32_t priority, Severity severity,

@@ -31,7 +31,9 @@ public:
         }
     }
 
-    /// Asks the output of that configuration, or the default output when it is null.
+    /// Asks the output of that configuration, or the default output when it is null: the first configuration that
+    /// replaces the built-in one, else the built-in one. Until the first `AddConfig` there is no default, and
+    /// everything passes.
     bool CanDisplayLog(const ILoggerOutputConfig* config, std::uint32_t priority, Severity severity,
                        const std::source_location& site) const;
 
@@ -68,6 +70,7 @@ private:
     OutputConfiguration builtInOutputConfiguration;
     std::atomic<Severity> admittedSeverities = Severity::None;
     std::atomic<bool> autogenerateCategories = false;
+    std::atomic<bool> hasDefaultOutputConfiguration = false;
 };
 
 }  // namespace Nembril

@@ -85,6 +85,8 @@ TEST_F(LogTest, AConfigurationReplacesTheBuiltInOutputUntilItIsRemoved) {
     Log::RemoveConfig(*rules);
     Log::Info("back");
     EXPECT_THAT(log.Take(LogLevel::Info), ElementsAre("back"));
+    EXPECT_TRUE(Log::CanDisplayLog(Severity::Error));
+    EXPECT_FALSE(Log::CanDisplayLog(Severity::None)) << "The built-in output takes no message without a severity";
 }
 
 TEST_F(LogTest, APatchOfTheLoggerSectionAppliesToTheNextMessage) {
