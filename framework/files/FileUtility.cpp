@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/MainThread.h"
 #include "framework/app/Application.h"
+#include "framework/files/PartialFile.h"
 #include "framework/log/Log.h"
 #include "platform/text/Unicode.h"
 
@@ -119,19 +120,28 @@ bool WriteTextFile(std::string_view relativePath, std::string_view text, TargetD
 }
 
 bool WriteBinaryFileAsync(std::string_view relativePath, std::string data, TargetDirectory directory,
-                          std::function<void(bool)> callback) {
+                          std::function<void()> callback) {
     const auto path = PrepareWrite(relativePath, directory);
     if (!path) return false;
-    std::thread([path = *path, data = std::move(data), callback = std::move(callback), work = BackgroundWork()] {
+    // Opened here, so that a file that cannot even be opened is the caller's to hear of. It grows beside the old one,
+    // which it replaces only once it is whole: a write that fails halfway leaves the old file as it was.
+    auto file = std::make_shared<PartialFile>(*path);
+    if (!HandleIoException(file->Error(), *path)) return false;
+    std::thread([file = std::move(file), path = *path, data = std::move(data), callback = std::move(callback),
+                 work = BackgroundWork()] {
         bool written = false;
-        EngineLog::Guard("A file write", [&] { written = HandleIoException(WriteFileAtomically(path, data), path); });
-        if (callback) EngineLog::Guard("A file write's callback", [&] { callback(written); });
+        EngineLog::Guard("A file write", [&] {
+            file->Append(data);
+            file->Commit();
+            written = HandleIoException(file->Error(), path);
+        });
+        if (written && callback) EngineLog::Guard("A file write's callback", callback);
     }).detach();
     return true;
 }
 
 bool WriteTextFileAsync(std::string_view relativePath, std::string text, TargetDirectory directory,
-                        std::function<void(bool)> callback) {
+                        std::function<void()> callback) {
     return WriteBinaryFileAsync(relativePath, std::move(text), directory, std::move(callback));
 }
 

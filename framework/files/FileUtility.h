@@ -36,12 +36,12 @@ std::optional<std::string> ReadTextFile(std::string_view relativePath, TargetDir
 bool WriteBinaryFile(std::string_view relativePath, std::string_view data, TargetDirectory directory);
 bool WriteTextFile(std::string_view relativePath, std::string_view text, TargetDirectory directory);
 
-/// Writes on another thread, where the callback then hears of the result. When the write cannot even be started this
-/// returns false and the callback is never called.
+/// Opens the file on the calling thread, which hears of a failure to do so as from `WriteBinaryFile`, and writes it on
+/// another. The callback runs there once the whole file is in place, and never after a failed write.
 bool WriteBinaryFileAsync(std::string_view relativePath, std::string data, TargetDirectory directory,
-                          std::function<void(bool written)> callback = {});
+                          std::function<void()> callback = {});
 bool WriteTextFileAsync(std::string_view relativePath, std::string text, TargetDirectory directory,
-                        std::function<void(bool written)> callback = {});
+                        std::function<void()> callback = {});
 
 bool CreateDirectory(std::string_view relativePath, TargetDirectory directory);
 /// A missing file is no failure; every other failure throws.

@@ -1,7 +1,9 @@
 #include <csignal>
 #include <future>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/core/MainThread.h"
 #include "framework/app/Application.h"
@@ -50,12 +52,45 @@ TEST_F(FileUtilityTest, AFailedWriteSaysSoAndLeavesTheOldFileWhole) {
     EXPECT_EQ(ReadTextFile("file", Cache), "old");
 }
 
-TEST_F(FileUtilityTest, AnAsynchronousWriteIsWholeWhenItCallsBack) {
+/// Lowers one of the process's limits for as long as it lives.
+class Limit {
+public:
+    Limit(int resource, rlim_t value) : resource(resource) {
+        getrlimit(resource, &usual);
+        const rlimit lowered{value, usual.rlim_max};
+        setrlimit(resource, &lowered);
+    }
+    Limit(const Limit&) = delete;
+    Limit& operator=(const Limit&) = delete;
+    ~Limit() { setrlimit(resource, &usual); }
+
+private:
+    int resource;
+    rlimit usual{};
+};
+
+TEST_F(FileUtilityTest, AnAsynchronousWriteOpensAtOnceAndCallsBackOnlyWhenTheFileIsWhole) {
     std::optional<std::string> seen;
-    WriteTextFileAsync("x/y", "text", Cache,
-                       [&](bool written) { seen = written ? ReadTextFile("x/y", Cache) : "failed"; });
+    ASSERT_TRUE(WriteTextFileAsync("x/y", "text", Cache, [&] { seen = ReadTextFile("x/y", Cache); }));
     ASSERT_TRUE(BackgroundWork::WaitUntilIdle(std::chrono::seconds(60)));
     EXPECT_EQ(seen, "text");
+
+    seen.reset();
+    std::signal(SIGXFSZ, SIG_IGN);
+    {
+        const Limit tiny(RLIMIT_FSIZE, 8);
+        ASSERT_TRUE(WriteTextFileAsync("x/y", "far too long to fit", Cache, [&] { seen = "called back"; }));
+        ASSERT_TRUE(BackgroundWork::WaitUntilIdle(std::chrono::seconds(60)));
+    }
+    EXPECT_FALSE(seen);
+    EXPECT_EQ(ReadTextFile("x/y", Cache), "text");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("File too large")));
+
+    const int lowestFree = open("/dev/null", O_RDONLY);
+    close(lowestFree);
+    const Limit noMoreFiles(RLIMIT_NOFILE, lowestFree);
+    EXPECT_THROW(WriteTextFileAsync("x/z", "text", Cache, [&] { seen = "called back"; }),
+                 std::filesystem::filesystem_error);
 }
 
 TEST_F(FileUtilityTest, PackagedFilesAreReadLineByLineAndNeverChanged) {
