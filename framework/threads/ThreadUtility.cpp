@@ -109,7 +109,7 @@ void Reset() {
 }
 
 std::jthread RunMethodInThread(std::string name, std::function<void(std::stop_token)> targetMethod, Callback callback) {
-    return std::jthread([name = std::move(name), method = std::move(targetMethod), callback = std::move(callback),
+    std::jthread worker([name = std::move(name), method = std::move(targetMethod), callback = std::move(callback),
                          work = BackgroundWork()](std::stop_token stop) {
         constexpr std::size_t longestThreadName = 15;
         pthread_setname_np(pthread_self(), name.substr(0, longestThreadName).c_str());
@@ -120,8 +120,11 @@ std::jthread RunMethodInThread(std::string name, std::function<void(std::stop_to
         Log::InfoFormat("[Thread / {0}] Started", name);
         const std::string_view result = RunAndReport(name, [&] { method(stop); });
         Log::InfoFormat("[Thread / {0}] Result: {1}", name, result);
+        // An exception from the callback would end the process, since nothing is above it on this thread.
         if (callback) EngineLog::Guard(name, callback);
     });
+    worker.detach();
+    return worker;
 }
 
 std::jthread RunMethodInThreadAsync(std::string name, std::function<std::future<void>(std::stop_token)> targetMethod,

@@ -30,19 +30,20 @@ void ExecuteOnMainThread(Callback callback);
 /// Queues the callback whatever the calling thread.
 CallbackId AddAwaitingCallback(Callback callback);
 void RemoveAwaitingCallback(CallbackId id);
-/// Runs what has been queued so far, in order. An exception that leaves a callback is logged, and the rest still run.
+/// Runs what has been queued so far, in order. An exception that leaves a callback is logged, and the rest still run:
+/// they have already been taken from the queue, and stopping would lose them for good.
 void InvokeAwaitingCallbacks();
 /// Forgets the main thread and what is queued for it, when the runtime quits.
 void Reset();
 
 /// Runs the method on a new thread, logs its start and its result, and then calls the callback on that thread.
-/// The simulated clock waits for it. Dropping the thread asks the method to stop and waits until it has.
-[[nodiscard]] std::jthread RunMethodInThread(std::string name, std::function<void(std::stop_token)> targetMethod,
-                                             Callback callback = {});
+/// It returns at once, and the thread runs on its own whether the caller keeps what is returned or not; through that,
+/// `request_stop` asks the method to give up. The simulated clock waits for the thread.
+std::jthread RunMethodInThread(std::string name, std::function<void(std::stop_token)> targetMethod,
+                               Callback callback = {});
 /// The same for a method whose outcome arrives later. A broken promise counts as a cancellation.
-[[nodiscard]] std::jthread RunMethodInThreadAsync(std::string name,
-                                                  std::function<std::future<void>(std::stop_token)> targetMethod,
-                                                  Callback callback = {});
+std::jthread RunMethodInThreadAsync(std::string name, std::function<std::future<void>(std::stop_token)> targetMethod,
+                                    Callback callback = {});
 
 }  // namespace ThreadUtility
 

@@ -65,13 +65,31 @@ TEST_F(ThreadUtilityTest, AWorkerReportsHowItsMethodEndedAndAlwaysCallsBack) {
          "Aborted", 1},
     };
     for (const auto& [method, result, errors] : cases) {
-        bool calledBack = false;
-        std::ignore = RunMethodInThreadAsync("Job", method, [&] { calledBack = true; });
-        EXPECT_TRUE(calledBack && BackgroundWork::WaitUntilIdle({}));
+        std::atomic<bool> calledBack = false;
+        RunMethodInThreadAsync("Job", method, [&] { calledBack = true; }).request_stop();
+        ASSERT_TRUE(BackgroundWork::WaitUntilIdle(std::chrono::seconds(60)));
+        EXPECT_TRUE(calledBack);
         EXPECT_THAT(log.Take(LogLevel::Info),
                     ElementsAre("[Thread / Job] Started", "[Thread / Job] Result: " + result));
         EXPECT_THAT(TakeErrors(), SizeIs(errors));
     }
+}
+
+TEST_F(ThreadUtilityTest, AWorkerRunsOnItsOwnAfterItsThreadIsDroppedAndOutlivesAThrowingCallback) {
+    std::atomic<bool> released = false;
+    std::atomic<bool> stopRequested = false;
+    std::ignore = RunMethodInThread(
+        "Job",
+        [&](std::stop_token stop) {
+            while (!released && !stop.stop_requested()) std::this_thread::yield();
+            stopRequested = stop.stop_requested();
+        },
+        [] { throw std::runtime_error("careless callback"); });
+    released = true;
+    ASSERT_TRUE(BackgroundWork::WaitUntilIdle(std::chrono::seconds(60)));
+    EXPECT_FALSE(stopRequested);
+    EXPECT_THAT(log.Take(LogLevel::Info), ElementsAre("[Thread / Job] Started", "[Thread / Job] Result: Success"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("careless callback")));
 }
 
 TEST_F(ThreadUtilityTest, ASemaphoreAnnouncesItsFirstHolderAndItsLastAndNeverGoesBelowZero) {
