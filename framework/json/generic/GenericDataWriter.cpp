@@ -1,3 +1,4 @@
+#include "engine/core/Text.h"
 #include "framework/json/Json.h"
 #include "framework/json/JsonScalars.h"
 #include "framework/json/JsonUtility.h"
@@ -11,12 +12,30 @@ namespace {
 using Args = JsonSerializationArgs;
 using ReflectionUtility::HeldType;
 
+/// What an empty stored text stands for: the type's default, an enumeration's and a character's as their number.
+std::string DefaultText(const TypeInfo& type) {
+    if (type.kind == TypeKind::Enum || type.kind == TypeKind::Character) return "0";
+    return JsonScalars::ObjectValueToString(type.Create().View());
+}
+
+/// Writes the stored text itself, so that a number keeps the digits that it was stored with.
 void SerializeGenericField(const PropertyTree& data, const FieldInfo* field, const Args& args, const TypeInfo& type) {
-    const Instance value = type.Create();
     const auto stored = data.GetProperty(JsonUtility::EncodedValueKey);
-    if (stored && !stored->Value().empty())
-        JsonDeserializer::SetSerializedValue(value.View(), stored->Value(), args.currentPath);
-    SerializePlain(value.View(), field, args);
+    std::string text = stored ? stored->Value() : std::string();
+    if (text.empty() && type.kind != TypeKind::Text) text = DefaultText(type);
+    if (type.kind == TypeKind::Enum) {
+        const bool asName = type.attributes.Has<SerializeToJsonAsStringAttribute>() ||
+                            (field && field->attributes.Has<SerializeToJsonAsStringAttribute>());
+        const auto* member = type.FindEnumerator(text);
+        const std::int64_t value = member ? member->value : ParseNumber<std::int64_t>(text).value_or(0);
+        args.builder += asName ? Json::Enquote(Json::Escape(EnumText(type, value))) : std::to_string(value);
+        return;
+    }
+    const bool isNumeric =
+        type.kind == TypeKind::Integer || type.kind == TypeKind::Float || type.kind == TypeKind::Bool;
+    // A stored text that is no JSON literal is quoted, or it would break the JSON that holds it.
+    const bool isLiteral = isNumeric && JsonUtility::KindOfLiteral(text) != JsonObjectType::String;
+    args.builder += isLiteral ? text : Json::Enquote(Json::Escape(text));
 }
 
 void SerializeGenericObject(const PropertyTree& node, bool namesType, const Args& args, const TypeInfo& baseType) {

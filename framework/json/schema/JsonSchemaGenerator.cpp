@@ -39,10 +39,15 @@ Definition& Add(Schema& schema, const TypeInfo& type, std::string_view kind) {
     return *definition;
 }
 
+/// Tools take an 8-bit integer for a structure of its own, not for an integer.
+bool IsEightBitInteger(const TypeInfo& type) {
+    return type.Is<std::int8_t>() || type.Is<std::uint8_t>() || type.Is<char>();
+}
+
 void Define(Schema& schema, const TypeInfo& type, const FieldInfo* field) {
     if (type.kind == TypeKind::Text || type.kind == TypeKind::Character) {
         Add(schema, type, SchemaTypes::String);
-    } else if (type.kind == TypeKind::Integer && !TypeNames::Nickname(type).empty()) {
+    } else if (type.kind == TypeKind::Integer && !IsEightBitInteger(type)) {
         Add(schema, type, SchemaTypes::Integer);
     } else if (type.kind == TypeKind::Float) {
         Add(schema, type, SchemaTypes::Decimal);
@@ -54,7 +59,7 @@ void Define(Schema& schema, const TypeInfo& type, const FieldInfo* field) {
     } else if (type.kind == TypeKind::Enum) {
         auto& enumeration = Add<EnumSchemaTypeDefinition>(schema, type, SchemaTypes::Enum);
         for (const auto& [name, value] : type.enumerators) enumeration.values.Add(name, std::to_string(value));
-    } else if (type.kind == TypeKind::Class || type.kind == TypeKind::Map) {
+    } else if (type.kind == TypeKind::Class || type.kind == TypeKind::Map || IsEightBitInteger(type)) {
         auto& object = Add<ComplexSchemaTypeDefinition>(schema, type, SchemaTypes::Object);
         for (const FieldInfo* member : JsonUtility::GetSerializableFields(type)) {
             object.properties.Add(member->name, DescribePlace(schema, member->name, HeldType(member->type()), member));

@@ -154,12 +154,14 @@ struct Drawing : SerializedConfigNode {
         type.Base<SerializedConfigNode>()
             .Field("main", &Drawing::main)
             .Field("rest", &Drawing::rest, GenericObjectAttribute{})
-            .Field("unit", &Drawing::unit, GenericObjectAttribute{}, SerializeToJsonAsStringAttribute{});
+            .Field("unit", &Drawing::unit, GenericObjectAttribute{}, SerializeToJsonAsStringAttribute{})
+            .Field("scales", &Drawing::scales, GenericObjectAttribute{});
     }
     std::string_view Key() const override { return "drawing"; }
     std::shared_ptr<Shape> main;
     std::vector<std::shared_ptr<Shape>> rest;
     Unit unit = Unit::Square;
+    std::vector<double> scales;
 };
 
 TEST_F(JsonObjectsTest, EmptyFieldsOfADataProviderAreWrittenFromItsGenericData) {
@@ -176,7 +178,15 @@ TEST_F(JsonObjectsTest, EmptyFieldsOfADataProviderAreWrittenFromItsGenericData) 
     loaded.serializedGenericData = edited.serializedGenericData;
     EXPECT_EQ(JsonSerializer::Serialize(Value::Of(loaded), "", {typeid(DontSerializeToConfig)}),
               R"({"main":{"core_InstanceType":"Circle, Game","radius":1,"label":"a\"b"},)"
-              R"("rest":[{"core_InstanceType":"Circle, Game","radius":1,"label":""}],"unit":"Banner"})");
+              R"("rest":[{"core_InstanceType":"Circle, Game","radius":1,"label":""}],"unit":"Banner","scales":[]})");
+}
+
+TEST_F(JsonObjectsTest, APlainValueIsWrittenFromItsStoredTextAndStaysValidJson) {
+    Drawing drawing;
+    drawing.serializedGenericData = R"({"unit":{"core_InstanceValue":"1"},"scales":{"0":{"core_InstanceValue":"1.50"},)"
+                                    R"("1":{"core_InstanceValue":""},"2":{"core_InstanceValue":"NaN"}}})";
+    EXPECT_EQ(JsonSerializer::Serialize(Value::Of(drawing), "", {typeid(DontSerializeToConfig)}),
+              R"({"main":null,"rest":null,"unit":"Banner","scales":[1.50,0,"NaN"]})");
 }
 
 TEST_F(JsonObjectsTest, LegacyNodesBecomeOneTree) {
@@ -198,18 +208,22 @@ struct Folder {
         type.Name("Folder")
             .Field("inside", &Folder::inside)
             .Field("icon", &Folder::icon)
-            .Field("units", &Folder::units);
+            .Field("units", &Folder::units)
+            .Field("depth", &Folder::depth);
     }
     std::vector<Folder> inside;
     std::shared_ptr<Shape> icon;
     std::vector<Unit> units;
+    std::uint8_t depth = 0;
 };
 
 TEST_F(JsonObjectsTest, ASchemaDefinesEveryReachableTypeOnce) {
     const Schema schema = JsonSchemaGenerator::Generate(TypeOf<Folder>());
     std::vector<std::string> references;
     for (const auto& [reference, definition] : schema.types) references.push_back(reference);
-    EXPECT_THAT(references, ElementsAre("Folder", "List<Folder>", "Circle", "float", "string", "List<Unit>", "Unit"));
+    EXPECT_THAT(references, ElementsAre("Folder", "List<Folder>", "Circle", "float", "string", "List<Unit>", "Unit",
+                                        "unsigned char"));
+    EXPECT_EQ(schema.GetTypeDefinition(TypeOf<std::uint8_t>())->type, SchemaTypes::Object);
     EXPECT_THAT(schema.GetFieldDefinition("icon", &TypeOf<Folder>())->possibleTypesId, ElementsAre("Circle"));
     EXPECT_THAT(schema.GetFieldDefinition("", &TypeOf<std::vector<Unit>>())->possibleTypesId, ElementsAre("Unit"));
     EXPECT_THAT(Json::SerializeToString(schema), HasSubstr(R"("values":{"Square":"0","Banner":"1"},"type":"enum")"));
