@@ -183,7 +183,10 @@ PropertyTreePtr ThreeWayMerge(const PropertyTree& source, const PropertyTree* fi
 
     auto merged = std::make_shared<PropertyTree>();
     for (const auto& [key, leaf, subtree] : source.Children()) {
-        // What the first tree says of a key holds, even when the second has a child of the other kind there.
+        // What the first tree says of a key holds, even when the second has a child of the other kind there: a key
+        // that was a leaf or absent before the first patch is undone to null, not to the subtree that a later patch
+        // made there. And a subtree that the patch replaces with a leaf is kept whole, so that undoing the patch
+        // brings it back, which null would not.
         const auto first = subtreeOf(firstCheck, key);
         const auto firstLeaf = leafOf(firstCheck, key);
         const auto second = firstLeaf ? nullptr : subtreeOf(secondCheck, key);

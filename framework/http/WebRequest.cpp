@@ -85,6 +85,7 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 void WebRequest::Send(std::function<void()> callback) {
     ::Platform::HttpRequest request = BuildRequest();
     if (const auto fault = ::Platform::Http::FindFault(request)) throw std::invalid_argument(*fault);
+    // A second send would finish the request twice, from two threads at once.
     if (sent.exchange(true)) throw std::logic_error("A web request is sent only once.");
     auto completed = [self = shared_from_this(), callback = std::move(callback)](::Platform::HttpResponse answer) {
         self->FinalizeRequest(std::move(answer), callback);

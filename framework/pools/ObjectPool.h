@@ -14,6 +14,8 @@ class BaseObjectPool {
 public:
     virtual ~BaseObjectPool() = default;
 
+    // Counted from the two lists rather than kept as a running total, which would still count the elements destroyed
+    // beyond the cap, forget those in use at a `Clear`, and so take `Active` below zero.
     std::size_t Count() const { return Active() + Inactive(); }
     std::size_t Active() const { return objectsInUse.size(); }
     std::size_t Inactive() const { return stack.size(); }

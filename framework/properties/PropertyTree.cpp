@@ -36,6 +36,8 @@ std::vector<PropertyTree::Child> PropertyTree::Children() const {
     for (const auto& [key, property] : properties) children.push_back({key, property.get(), nullptr});
     for (const auto& [key, tree] : propertyTrees) children.push_back({key, nullptr, &tree});
 
+    // A list's elements keep their own order rather than leaves before subtrees, since that order is what the list
+    // says, and a list written back must be the list that was read.
     const auto index = [](const Child& child) { return ParseNumber<std::size_t>(child.key).value_or(SIZE_MAX); };
     if (hasSequentialLayout && !std::ranges::is_sorted(children, {}, index)) {
         std::ranges::stable_sort(children, {}, index);
@@ -52,6 +54,7 @@ std::pair<const PropertyTree*, std::string_view> PropertyTree::Resolve(std::stri
 }
 
 bool PropertyTree::ContainsPropertyKey(std::string_view key) const {
+    // A path may lead through nodes that hold no leaves of their own: the test answers for what `GetProperty` finds.
     const auto [node, name] = Resolve(key);
     return node && node->properties.Find(name);
 }

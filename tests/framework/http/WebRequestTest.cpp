@@ -145,6 +145,7 @@ TEST_F(WebRequests, OnlyHostsThatTheNetworkRoutesAreReached) {
 TEST_F(WebRequests, AStalledRequestEndsByTimeOutByAbortOrByQuitting) {
     const auto aborted = To("/stall");
     aborted->Send();
+    EXPECT_THROW(aborted->Send(), std::logic_error);
     stalled.wait(false);
     aborted->Abort();
     Finish();
