@@ -39,6 +39,9 @@ void UIShopItem::Init(ItemShopData& data, bool isBought, bool isPickable, int cu
 void UIShopItem::SetBought() {
     _isBought = true;
     _costText->SetText("-");
+    // A coin beside the dash would read as a price of nothing; an owned item has none.
+    _coinIcon->Object().SetActive(false);
+    _costText->SetAnchoredPosition({0.f, _costText->AnchoredPosition().y});
 }
 
 void UIShopItem::SetPickable(bool pickable) {

@@ -26,8 +26,12 @@ TEST_F(MenuTest, BuyingASkinEquipsAndStoresItAndTheOldOneCanBeWornAgain) {
     Press("SkinBuilder/Buy");
     EXPECT_EQ(Hero().SkinEquipped()->Name(), "SkinBuilder");
     EXPECT_TRUE(CanTap("SkinRanger/Buy"));
+    // Owned but not worn: a dash, and no coin beside it that would read as a price.
+    EXPECT_EQ(TextOf("SkinRanger/Cost"), "-");
+    EXPECT_FALSE(Shown("SkinRanger/Currency"));
     Press("ToWeapons");
     EXPECT_TRUE(Shown("WeaponShovel/Buy") && !CanTap("WeaponShovel/Buy"));
+    EXPECT_TRUE(Shown("WeaponShovel/Currency"));
     EXPECT_EQ(Wallet().Coins(), 1);
 }
 
