@@ -50,7 +50,8 @@ bool Button::TakesInput() const {
 }
 
 void Button::OnPointerDown(Vec2) {
-    SetPressed(TakesInput());
+    _armed = TakesInput();
+    SetPressed(_armed);
 }
 
 void Button::OnDrag(Vec2 position) {
@@ -62,13 +63,14 @@ void Button::OnPointerUp(Vec2) {
 }
 
 void Button::OnPointerClick(Vec2) {
-    if (!TakesInput()) return;
+    // A finger that came down on a screen still settling was meant for what stood there before.
+    if (!std::exchange(_armed, false) || !TakesInput()) return;
     Clicked.Raise();
     _onClick.Invoke();
 }
 
 void Button::OnDisable() {
-    _pressed = false;
+    _pressed = _armed = false;
     _pressChangedAt = -1.0;
 }
 

@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// Makes its object's widget a button: it sinks under the finger, and clicks when the finger lifts on it. One that is
-/// not interactable turns grey and still blocks touches.
+/// not interactable turns grey and still blocks touches. A touch that came down while it took no input never clicks it.
 class Button final : public Component, public IPointerHandler, public IDrawModifier {
 public:
     static void Describe(TypeBuilder<Button>& type);
@@ -41,6 +41,8 @@ private:
     float _pressedScale = 0.92f;
     float _disabledGrey = 1.f;
     bool _pressed = false;
+    /// Whether the finger that is down came down while it took input.
+    bool _armed = false;
     double _pressChangedAt = -1.0;
 };
 

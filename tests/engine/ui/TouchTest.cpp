@@ -59,6 +59,15 @@ TEST_F(TouchTest, AButtonThatTakesNoInputStillBlocksWhatLiesUnderIt) {
     EXPECT_THAT(Button::Touchable(), IsEmpty());
 }
 
+TEST_F(TouchTest, AFingerThatCameDownWhileAButtonWasDeafDoesNotClickItOnceItHears) {
+    Named<CanvasGroup>("Game").SetInteractable(false);
+    Input::Press(Middle);
+    Named<CanvasGroup>("Game").SetInteractable(true);
+    Input::Lift();
+    Input::Tap(Middle);
+    EXPECT_THAT(clicks, ElementsAre("Play"));
+}
+
 TEST_F(TouchTest, AHigherCanvasCoversTheGameAndTakesTouchesWhileTimeStandsStill) {
     Input::Press(Middle);
     Time::SetScale(0.f);

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/window/Screen.h"
 #include "game/hud/rewards/UIFortuneWheel.h"
 #include "tests/playtest/hud/HudTest.h"
@@ -37,6 +38,33 @@ TEST_F(GameOverTest, FromLevelSixTheButtonsWaitASecondForTheInterstitial) {
     EXPECT_FALSE(CanTap("Retry") || Shown("SkipAd"));
     Press("CloseAd");
     EXPECT_TRUE(CanTap("Retry"));
+}
+
+TEST_F(GameOverTest, AFingerThatWasDownBeforeTheScreenSettledClaimsNothingAndGoesNowhere) {
+    Launch(3, 0);
+    Press("Play");
+    RunUntil([] { return Match().IsMatchGoing(); });
+    const auto where = [](std::string_view button) { return Shown(button)->Get<Button>().ScreenPosition(); };
+    // Steering when the match ends, and lifting over the claim; then coming down on Next as the screen springs up.
+    Input::Press(Vec2(Screen::Size()) * 0.5f);
+    Finish(true, 10);
+    Input::Move(where("Claim"));
+    RunFor(0.1);
+    Input::Lift();
+    Input::Press(where("NextLevel"));
+    RunFor(0.7);
+    Input::Lift();
+    RunFor(0.5);
+    EXPECT_FALSE(Shown("SkipAd"));
+    EXPECT_EQ(ActiveUI(), UIType::GameOver);
+
+    RunUntil([] { return CanTap("NextLevel"); });
+    Input::Tap(where("NextLevel"));
+    RunFor(0.1);
+    EXPECT_EQ(ActiveUI(), UIType::Menu);
+    EXPECT_FALSE(CanTap("Play")) << "the menu took a touch as it came up";
+    RunFor(0.5);
+    EXPECT_TRUE(CanTap("Play"));
 }
 
 TEST_F(GameOverTest, TheWheelPaysWhatItsButtonShowedOnceAndAsSoonAsTheVideoStarts) {
