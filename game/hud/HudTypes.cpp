@@ -4,6 +4,7 @@
 #include "game/hud/rewards/UIFortuneWheel.h"
 #include "game/hud/rewards/UIGameOverGotItem.h"
 #include "game/hud/widgets/ButtonSound.h"
+#include "game/hud/widgets/PlayArea.h"
 #include "game/hud/widgets/PopupTextHandler.h"
 #include "game/hud/widgets/UIAnchorImage.h"
 #include "game/hud/widgets/UIHealthBar.h"
@@ -12,7 +13,9 @@
 #include "game/hud/widgets/UILevelProgressBarControllerOld.h"
 #include "game/hud/widgets/UIPopIn.h"
 #include "game/hud/widgets/UIResource.h"
+#include "game/hud/widgets/UISettle.h"
 #include "game/hud/widgets/UITransformFollower.h"
+#include "game/hud/widgets/WorldSignSpacer.h"
 #include "game/joystick/VirtualInvisibleJoystick.h"
 #include "game/shop/UIShop.h"
 #include "game/stats/PlayerStatsData.h"
@@ -24,7 +27,8 @@ void RegisterHudTypes() {
     Types::Register<HudEventsChannel, UIHudHandler, UIFortuneWheel, UIGameOverGotItem, VirtualInvisibleJoystick>();
     Types::Register<UIProgressBar, UIAnimatedProgressBar, UIItemProgressBar, UIHealthBar>();
     Types::Register<UILevelCountdownProgressBar, UILevelProgressBarControllerOld>();
-    Types::Register<UIResource, UITransformFollower, UIAnchorImage, PopupTextHandler, UIPopIn, ButtonSound>();
+    Types::Register<UIResource, UITransformFollower, UIAnchorImage, PopupTextHandler, UIPopIn, UISettle, ButtonSound>();
+    Types::Register<PlayArea, WorldSignSpacer>();
     Types::Register<ItemShopData, UIShop, UIShopItem, ItemShopList>();
     Types::Register<PlayerStatsData, UISkillRow, UISkillWindow>();
 }

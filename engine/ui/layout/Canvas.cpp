@@ -88,7 +88,7 @@ std::optional<WidgetSpace> WorldCanvas::RootSpace() const {
     // It shrinks away with what it stands on, but a large model does not make it large.
     const float inherited = Object().Parent() ? std::min(std::abs(Object().Parent()->WorldScale().y), 1.f) : 1.f;
     const float scale = PixelsPerUnit() * Object().LocalScale().x * inherited;
-    return WidgetSpace{glm::round(Vec2(point)), glm::mat2(scale), Vec2(0.f)};
+    return WidgetSpace{glm::round(Vec2(point) + _shift), glm::mat2(scale), Vec2(0.f)};
 }
 
 float WorldCanvas::Depth() const {

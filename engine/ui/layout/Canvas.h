@@ -33,7 +33,8 @@ private:
 };
 
 /// A canvas that stands where its object is in the world, as the main camera sees it. It faces the screen, is as
-/// large near as far, lies under the screen's canvases and takes no touches.
+/// large near as far, lies under the screen's canvases and takes no touches. A shift moves it on the screen, so that
+/// signs can keep out of each other's way.
 class WorldCanvas final : public Canvas {
 public:
     WorldCanvas() { SetSortOrder(-1); }
@@ -43,6 +44,13 @@ public:
     std::optional<WidgetSpace> RootSpace() const override;
     bool TakesTouches() const override { return false; }
     float Depth() const override;
+
+    /// In pixels, from where its object is seen.
+    Vec2 Shift() const { return _shift; }
+    void SetShift(Vec2 pixels) { _shift = pixels; }
+
+private:
+    Vec2 _shift{0.f};
 };
 
 }  // namespace Engine

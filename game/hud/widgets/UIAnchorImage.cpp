@@ -1,5 +1,6 @@
 #include "game/hud/widgets/UIAnchorImage.h"
 
+#include "game/hud/widgets/PlayArea.h"
 #include "game/math/CommonMath.h"
 
 namespace Tarnwick {
@@ -48,8 +49,9 @@ void UIAnchorImage::OnLateUpdate() {
     const Vec3 seen =
         _camera->WorldToScreenPoint(_objectToFollow->Position() + _posOffset + _camera->Object().Up() * _sphereRadius);
     const Vec2 point = seen.z < 0.f ? -Vec2(seen) : Vec2(seen);
-    const Box screen{Vec2(0.f), Vec2(_camera->PixelWidth(), _camera->PixelHeight())};
-    const Box inner = screen.Inset(_clampBorderOffset * _canvas->PixelsPerUnit());
+    // The bars over the top and bottom of the screen hide what lies under them, so a marker kept at the edge of the
+    // whole screen could sit under the banner; it keeps to the part where play is seen instead.
+    const Box inner = PlayArea::OnScreen().Inset(_clampBorderOffset * _canvas->PixelsPerUnit());
     if (_componentToDisableeWhenInvisible) _componentToDisableeWhenInvisible->SetEnabled(IsShownAt(point, inner));
 
     const Vec2 shown = _clampInsideScreen ? glm::clamp(point, inner.min, inner.max) : point;
