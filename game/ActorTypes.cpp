@@ -5,6 +5,7 @@
 #include "game/buildings/WallLayout.h"
 #include "game/effects/AutoDestroyWithPSObject.h"
 #include "game/effects/CameraFacer.h"
+#include "game/effects/HeroSightFader.h"
 #include "game/effects/PopUpEffector.h"
 #include "game/effects/UIColorSwapperEffector.h"
 #include "game/enemies/KamikazeBehavior.h"
@@ -26,6 +27,7 @@
 namespace Tarnwick {
 
 void RegisterActorTypes() {
+    Types::Register<HeroSightFader>();
     Types::Register<BounceEffector, IdleMovementEffector, PopUpEffector, UIColorSwapperEffector, CameraFacer,
                     AutoDestroyWithPSObject, RegenerablePSObject>();
     Types::Register<PlayerInteractionZone, LastStart, EventSystemEnabler, CustomUpdateCaller, AutoCustomUpdateCaller,

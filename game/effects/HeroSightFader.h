@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Tarnwick {
+
+/// Fades the models in and under its object while its box (in its own space, and as tall as its tallest model) stands
+/// between the camera and the hero, so that he never
+/// vanishes behind a tall building, and brings them back once he comes out. Models that appear under it meanwhile,
+/// such as a new storey, fade with the others.
+class HeroSightFader final : public Component {
+public:
+    static void Describe(TypeBuilder<HeroSightFader>& type);
+
+    /// From 1, fully drawn, to `fadedAlpha`.
+    float Opacity() const { return _opacity; }
+
+private:
+    void OnLateUpdate() override;
+    bool HidesHero() const;
+
+    Vec3 _center{0.f};
+    Vec3 _size{1.f};
+    float _fadedAlpha = 0.35f;
+    /// Seconds from one end to the other.
+    float _fadeTime = 0.2f;
+    /// How far above his feet the hero is looked at.
+    float _heroHeight = 1.f;
+    float _opacity = 1.f;
+};
+
+}  // namespace Tarnwick
