@@ -19,8 +19,13 @@ void AssetsService::OnInitialize() {
 
 void AssetsService::OnDeinitialize() {
     defaultVariants.clear();
-    for (const auto& [download, request] : std::map(running)) {
+    // Every download ends here, on the main thread, while its callers can still hear of it: the transfer's own report
+    // of the cancellation would come in a later frame, from a service that is gone by then.
+    while (!running.empty()) {
+        const auto [download, request] = *running.begin();
         if (request && request->State() == AssetRequestState::Downloading) request->CancelDownload();
+        download->EndCanceled();
+        running.erase(download);
     }
     fileLoader.Abort();
     configNode.reset();

@@ -10,6 +10,13 @@ namespace Nembril::Assets {
 using namespace AssetsRequestStatusCode;
 using Cache::CacheTargetDirectory;
 
+namespace {
+
+/// What a file download that has been cancelled reports.
+constexpr const char* CanceledDownloadError = "Request has been cancelled.";
+
+}  // namespace
+
 AssetFileDownloadRequest::AssetFileDownloadRequest(std::string url, std::string relativeSavePath, std::uint32_t version,
                                                    int timeout)
     : fileDownloadRequest(
@@ -51,6 +58,15 @@ void AssetFileDownloadRequest::StartDownload(DownloadCallbacks listeners) {
 
 void AssetFileDownloadRequest::CancelDownload() {
     fileDownloadRequest->CancelDownload();
+}
+
+void AssetFileDownloadRequest::EndCanceled() {
+    if (isDone) return;
+    fileDownloadRequest->CancelDownload();
+    fileDownloadRequest->DownloadProgressChangedTo.Unsubscribe(this);
+    fileDownloadRequest->Succeded.Unsubscribe(this);
+    fileDownloadRequest->Failed.Unsubscribe(this);
+    Fail(WebRequestCanceled, CanceledDownloadError);
 }
 
 void AssetFileDownloadRequest::Answer(int status, DownloadCallbacks listeners) {

@@ -48,6 +48,8 @@ public:
 
     void StartDownload(DownloadCallbacks listeners = {}) override;
     void CancelDownload() override;
+    /// Cancels the download and ends it at once, as the transfer's report of the cancellation would end it later.
+    void EndCanceled();
     /// Ends it with that status in place of a download, and tells the callbacks.
     void Answer(int status, DownloadCallbacks listeners);
 

@@ -1,5 +1,6 @@
 #include <zip.h>
 
+#include "engine/core/MainThread.h"
 #include "engine/ui/widgets/Panel.h"
 #include "framework/app/Application.h"
 #include "tests/assets/AssetsTest.h"
@@ -92,6 +93,30 @@ TEST_F(AssetsTest, ACanceledLoadEndsAtOnceAndAgainWithItsDownload) {
     EXPECT_TRUE(RunUntil([&] { return statuses.size() == 2; }));
     EXPECT_THAT(statuses, ElementsAre(ClientClosedRequest, WebRequestCanceled));
     EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+TEST_F(AssetsTest, AStopEndsEveryDownloadInFlightWhileTheServiceIsStillThere) {
+    server.Hold();
+    std::map<std::string, std::vector<int>> endings;
+    const auto note = [&](const char* what, int status) {
+        EXPECT_TRUE(MainThread::IsCurrent() && Core::Assets());
+        endings[what].push_back(status);
+    };
+    Service().DownloadTemporaryResource(server.Url("/plain"), 1,
+                                        {.succeeded = [&](auto& done) { note("plain", done.StatusCode()); },
+                                         .failed = [&](auto* failed) { note("plain", failed->StatusCode()); }});
+    Service().LoadTemporaryTexture(server.Url("/picture"), 1,
+                                   {.ended = [&](ITextureRequest& load) { note("texture", load.StatusCode()); }});
+    Service().LoadTemporaryBundle(server.Url("/bundle"), 1,
+                                  {.ended = [&](IBundleRequest& load) { note("bundle", load.StatusCode()); }});
+    Core::Deinitialize();
+    server.Release();
+    RunFrames(3);
+    const std::vector<int> canceledLoad{ClientClosedRequest, WebRequestCanceled};
+    EXPECT_EQ(endings, (std::map<std::string, std::vector<int>>{
+                           {"bundle", canceledLoad}, {"plain", {WebRequestCanceled}}, {"texture", canceledLoad}}));
+    EXPECT_TRUE(RunUntil([&] { return Files("Temp").empty(); }));
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
 }
 
 TEST_F(AssetsTest, AFileThatIsNeitherPictureNorBundleFailsToLoad) {
