@@ -33,6 +33,8 @@ void AssetsService::OnDeinitialize() {
 
 void AssetsService::ClearCache() {
     auto undefined = Cache::GetFilesInDirectory(AssetsUtility::ResourcesRelativePath);
+    // A variant that was served as one of the known content types carries that extension, and is found through its
+    // record, as temporary files are; else its file would go at every start.
     for (AssetsResource& resource : configNode->resources) {
         for (const AssetsResourceVariant& variant : resource.GetVariants()) {
             std::erase(undefined, Cache::PathOfFile(AssetsUtility::GetVariantCachePath(resource, variant)));

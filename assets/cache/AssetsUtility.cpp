@@ -78,7 +78,13 @@ std::string_view ExtensionFor(std::string_view contentType) {
 }
 
 bool IsKnownExtension(std::string_view extension) {
-    return std::ranges::count(Extensions, extension, &TypeAndExtension::second) > 0;
+    return std::ranges::count(KnownExtensions, extension) > 0;
+}
+
+bool IsInsideCacheFolders(std::string_view relativePath) {
+    const std::filesystem::path path = std::filesystem::path(relativePath).lexically_normal();
+    if (path.is_absolute() || std::distance(path.begin(), path.end()) < 2) return false;
+    return *path.begin() == ResourcesRelativePath || *path.begin() == TemporaryFilesRelativePath;
 }
 
 }  // namespace Nembril::Assets::AssetsUtility

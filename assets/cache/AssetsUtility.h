@@ -20,8 +20,13 @@ std::string GetTemporaryBasePath(std::string_view url);
 /// With the extension of its record, if it has one.
 std::string GetTemporaryCachePathForUrl(std::string_view url, std::optional<AssetMetadata>& metadata);
 
+/// Those that a download may get from its content type.
+inline constexpr std::array<std::string_view, 5> KnownExtensions{".mp4", ".html", ".png", ".gif", ".jpg"};
+
 /// The extension that a download of this content type gets; empty for most.
 std::string_view ExtensionFor(std::string_view contentType);
 bool IsKnownExtension(std::string_view extension);
+/// Whether the path lies inside the folder of configured resources or that of temporary ones.
+bool IsInsideCacheFolders(std::string_view relativePath);
 
 }  // namespace Nembril::Assets::AssetsUtility

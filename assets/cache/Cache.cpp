@@ -38,6 +38,18 @@ std::optional<AssetMetadata> ReadRecord(const std::string& path, TargetDirectory
     }
 }
 
+/// Without its record a file is never listed again, so it would stay for good. The record no longer tells which
+/// extension it gave the file, so each that a download may get goes.
+void RemoveFileOfDamagedRecord(const std::string& fileMetaPath, TargetDirectory directory) {
+    if (directory != CacheTargetDirectory || !fileMetaPath.ends_with(MetaExtension) ||
+        !AssetsUtility::IsInsideCacheFolders(fileMetaPath)) {
+        return;
+    }
+    const std::string basePath = fileMetaPath.substr(0, fileMetaPath.size() - MetaExtension.size());
+    Remove(basePath);
+    for (const std::string_view extension : AssetsUtility::KnownExtensions) Remove(basePath + std::string(extension));
+}
+
 }  // namespace
 
 std::string GlobalPathOf(std::string_view relativePath) {
@@ -50,6 +62,7 @@ std::optional<AssetMetadata> LoadFileMeta(const std::string& fileMetaPath, Targe
     if (!record) {
         Log::WarningFormat("Removed a damaged record from the cache: {0}", fileMetaPath);
         Remove(fileMetaPath, targetDirectory);
+        RemoveFileOfDamagedRecord(fileMetaPath, targetDirectory);
     }
     return record;
 }

@@ -108,10 +108,14 @@ TEST_F(AssetsTest, TheStartRemovesWhatIsUndefinedUnusedOrDamagedAndNothingElse) 
     age(Download(used).path);
     Download(used);
 
-    Write("treasure", "kept");
     Write("Temp/trap/x", "no record");
     Write("Temp/trap.meta", R"({"fileVersion":1,"fileExtension":"/../../treasure"})");
-    Write("Temp/garbage.meta", "{\"file");
+    for (const char* file : {"Temp/garbage", "Temp/garbage.png", "AssetBundles/broken.mp4", "treasure"}) {
+        Write(file, "described by a damaged record");
+    }
+    for (const char* record : {"Temp/garbage.meta", "AssetBundles/broken.meta", "treasure.meta"}) {
+        Write(record, "{\"file");
+    }
     Write("Temp/empty.meta", "");
     for (const std::string name : {"AssetBundles/logo", "AssetBundles/gone/high"}) {
         Write(name + ".png", "1");
@@ -122,7 +126,8 @@ TEST_F(AssetsTest, TheStartRemovesWhatIsUndefinedUnusedOrDamagedAndNothingElse) 
     EXPECT_TRUE(Core::IsInitialized());
     EXPECT_THAT(Files("Temp"), ElementsAre("trap", "trap/x", StartsWith("used_"), StartsWith("used_")));
     EXPECT_THAT(Files("AssetBundles"), ElementsAre("logo.meta", "logo.png"));
-    EXPECT_EQ(ReadFile(dataFolder.Path() / "treasure"), "kept");
+    EXPECT_FALSE(Cache::LoadFileMeta("treasure.meta"));
+    EXPECT_TRUE(exists(dataFolder.Path() / "treasure"));
 }
 
 }  // namespace Nembril::Assets
