@@ -12,7 +12,8 @@ public:
     virtual void Open(const std::string& /*url*/) {}
 };
 
-/// Opens an http, https or market link. Links come from servers, so any other is refused with a warning.
-void OpenUrl(const std::string& url);
+/// Opens an http, https or market link, and tells whether it did. Links come from servers, so any other is refused
+/// with a warning.
+bool OpenUrl(const std::string& url);
 
 }  // namespace Platform

@@ -43,20 +43,18 @@ Task<bool> RedirectAndOpenStoreClickTarget::ExecuteClick(AdUnit /*adUnit*/, Disp
         response.status == Found ? response.headers.Find("Location").value_or("") : info.clickTrackingUrl;
     const auto url = Url::Parse(target);
     if (!url) co_return false;
-    OpenUrl(EqualsIgnoringCase(url->Host(), StoreHost) ? "market://details" + url->query : target);
-    co_return true;
+    // A link that the phone refuses has opened nothing, and the next target is to have its turn.
+    co_return OpenUrl(EqualsIgnoringCase(url->Host(), StoreHost) ? "market://details" + url->query : target);
 }
 
 Task<bool> DefaultClickTarget::ExecuteClick(AdUnit /*adUnit*/, DisplayedAdInfo info) {
     if (info.alternativeClickUrl.empty()) {
-        if (info.clickTrackingUrl.empty()) co_return false;
-        OpenUrl(info.clickTrackingUrl);
-        co_return true;
+        co_return !info.clickTrackingUrl.empty() && OpenUrl(info.clickTrackingUrl);
     }
     const Task<HttpResponse> tracking = Get(info.clickTrackingUrl);
-    OpenUrl(info.alternativeClickUrl);
+    const bool opened = OpenUrl(info.alternativeClickUrl);  // Refused, it is no click that this target has handled.
     co_await tracking;
-    co_return true;
+    co_return opened;
 }
 
 }  // namespace Nembril::CrossPromo

@@ -108,7 +108,8 @@ TEST_F(PromoTest, AClickOpensTheRightAddress) {
         {redirect("/store", store.c_str()), "", "market://details?id=x&referrer=y"},
         {redirect("/fake", "https://play.google.com.evil.test/?id=x"), "", "https://play.google.com.evil.test/?id=x"},
         {redirect("/moved", store.c_str(), 301), "", scripted.Url("/moved")},
-        {redirect("/file", "file:///etc/passwd"), "", ""},
+        {redirect("/file", "file:///etc/passwd"), "", scripted.Url("/file")},
+        {plain, "ftp://other.test/", ""},
         {"http://unreachable.test/", "", "http://unreachable.test/"},
         {plain, "https://other.test/", "https://other.test/"},
         {"", "https://other.test/", "https://other.test/"},
@@ -121,7 +122,8 @@ TEST_F(PromoTest, AClickOpensTheRightAddress) {
         if (!opened.empty()) expected.push_back(fmt::format(R"(openUrl("{}"))", opened));
     }
     EXPECT_EQ(Calls("system", "openUrl"), expected);
-    EXPECT_EQ(scripted.Count("/plain"), 1);
+    EXPECT_EQ(scripted.Count("/plain"), 2);
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("Could not find suitable target for invoking click!")).Times(1));
 }
 
 TEST_F(PromoTest, AnImpressionAddressIsTriedThreeTimes) {
