@@ -58,6 +58,7 @@ void EmbeddedSquare::OnVideoEnded() {
     }
 }
 
+// A video that cannot be played never ends, so without this the square would stay up, blank, for good.
 void EmbeddedSquare::OnVideoFailed() {
     ShowFailed.Raise();
     if (!isDestroyed) Hide();

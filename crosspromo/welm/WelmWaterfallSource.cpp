@@ -72,7 +72,8 @@ Task<> WelmWaterfallSource::FetchIdentifierAndRequestAds() {
     }
     const auto identifier = co_await FetchAdvertisingIdentifier();
     if (!identifier || !configNode) co_return;
-    // The consent that began this may have been the last run's, and been withdrawn by now.
+    // The consent that began this may have been the last run's, and been withdrawn while the identifier was on its
+    // way: the identifier must not leave the device against a refusal.
     if (MayIdentifyDevice()) idfa = *identifier;
     RequestAds();
 }
@@ -120,7 +121,9 @@ Task<> WelmWaterfallSource::SendQueueRequest(QueuePayload payload) {
                 "[welm] Could not fetch data from server on attempt {0} of {1}. Http return code: {2}. "
                 "Waiting {3} seconds to retry.",
                 attempt, Attempts, HttpStatusName(status), RetrySeconds);
-            if (attempt < Attempts) co_await RealSeconds(RetrySeconds);
+            if (attempt == Attempts) break;
+            co_await RealSeconds(RetrySeconds);
+            if (!configNode) co_return;
         }
         Log::ErrorFormat("[welm] Could not fetch queue data after {0} failed attempts.", Attempts);
     } catch (const std::exception& failure) {

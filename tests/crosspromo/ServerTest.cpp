@@ -65,6 +65,11 @@ TEST_F(PromoTest, AFailingServerIsAskedThreeTimesThreeSecondsApart) {
     }
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("attempt 3 of 3. Http return code: ServiceUnavailable.")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[welm] Could not fetch queue data after 3 failed attempts.")));
+
+    StartAgainst(scripted.Address());
+    Service().Deinitialize();
+    RunFor(10);
+    EXPECT_EQ(scripted.Count("/api/queue"), 4) << "A stop during the wait ends the attempts";
 }
 
 TEST_F(PromoTest, WhateverTheServerAnswersThereIsOneLineAndNoAd) {
