@@ -65,17 +65,29 @@ void ConsentService::OnDeinitialize() {
 }
 
 void ConsentService::CreateViewsInfos() {
+    // By name: each is looked up, and its failure logged, once, and a name seen before yields the info it yielded then.
+    std::vector<ConsentViewInfo> infos;
+    std::map<std::string, std::optional<std::size_t>, std::less<>> infoByName;
+    const auto resolve = [&](const std::string& name) -> std::optional<std::size_t> {
+        if (name.empty()) return std::nullopt;
+        const auto [entry, isNew] = infoByName.try_emplace(name);
+        if (const TypeInfo* viewType = isNew ? ResolveView(name) : nullptr) {
+            entry->second = infos.size();
+            infos.push_back({viewType});
+        }
+        return entry->second;
+    };
     for (const auto& entry :
          configNode->consentTypeViewConfigurations.value_or(std::vector<ConsentTypeViewConfiguration>())) {
-        const TypeInfo* viewType = ResolveView(entry.consentViewTypeName);
-        if (!viewType) continue;
-        auto info = std::ranges::find(consentViewsInfo, viewType, &ConsentViewInfo::consentViewType);
-        if (info == consentViewsInfo.end()) info = consentViewsInfo.insert(info, {viewType});
-        info->consentType |= entry.consentType;
-        supportedConsentTypes |= entry.consentType;
+        if (const auto index = resolve(entry.consentViewTypeName)) {
+            infos[*index].consentType |= entry.consentType;
+            supportedConsentTypes |= entry.consentType;
+        }
     }
+    consentViewsInfo = infos;
     std::ranges::stable_sort(consentViewsInfo, {}, [](const auto& info) { return PriorityIndex(info.consentType); });
-    consentConfigurationView = {ResolveView(configNode->consentManagementViewTypeName)};
+    const auto management = resolve(configNode->consentManagementViewTypeName);
+    consentConfigurationView = management ? infos[*management] : ConsentViewInfo();
 }
 
 Task<> ConsentService::AskForConsentAutomatically() {

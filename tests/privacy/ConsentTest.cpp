@@ -159,6 +159,7 @@ TEST_F(Consent, TheManagementViewChangesAnswersAndTheBridgesFollow) {
 TEST_F(Consent, FaultsInTheConfigurationEndAsksWithAnErrorAndLetTheFrameworkStart) {
     AddView(Profiling, "Nembril.AdvertisingIdentifierConsentView");
     AddView(Over16YearsOld, "Test.NoSuchView", true);
+    AddView(Over16YearsOld, "Test.NoSuchView");
     BootAndListen();
     EXPECT_THAT(Calls("privacyPopup"), IsEmpty());
     EXPECT_EQ(Await(Service().AskForConsentAsync(Profiling)).Error(),
