@@ -13,7 +13,7 @@ bool HasLaunchIntent(const std::string& packageName) {
 
 JavaObject CreateBundle(const Parameters& parameters) {
     static constexpr std::array<const char*, std::variant_size_v<ParameterValue>> Setters{
-        nullptr, "putBoolean", "putInt", "putLong", "putFloat", "putDouble", "putString"};
+        nullptr, "putBoolean", "putInt", "putLong", "putFloat", "putDouble", "putString", nullptr, nullptr};
     JavaObject bundle = JavaClass("android.os.Bundle").New();
     for (const auto& [name, value] : parameters) {
         if (const char* setter = Setters[value.index()]) {

@@ -59,8 +59,15 @@ TEST_F(DeviceServices, TypedValuesReachThePluginsAndAOnceOnlyEventIsSentOnceAcro
     Settle();
     auto* analytics = Core::GetService<IFirebaseService>();
     EXPECT_NE(analytics->AppInstanceId(), "");
-    analytics->LogEvent(
-        "e", {{"b", true}, {"i", 1}, {"none", {}}, {"l", std::int64_t{1} << 40}, {"f", 0.1f}, {"d", 0.5}, {"s", "x"}});
+    analytics->LogEvent("e", {{"b", true},
+                              {"i", 1},
+                              {"none", {}},
+                              {"byte", std::int8_t{1}},
+                              {"l", std::int64_t{1} << 40},
+                              {"f", 0.1f},
+                              {"unsigned byte", std::uint8_t{1}},
+                              {"d", 0.5},
+                              {"s", "x"}});
     analytics->LogEventOnce("once");
     analytics->LogEventOnce("once");
     EXPECT_THAT(Calls("analytics", "logEvent"),
