@@ -11,6 +11,9 @@
 #include "sdk/utilities/DeviceRegionMechanism.h"
 
 namespace Karvo {
+
+using namespace Nembril;
+
 namespace {
 
 /// The SDK starts at most once for each runtime.

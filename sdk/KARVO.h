@@ -57,7 +57,7 @@ public:
     static std::string GetDeviceRegion();
 
     /// Asks for the privacy-policy and analytics consents.
-    static Task<> ShowConsent();
+    static Engine::Task<> ShowConsent();
     /// Switching it on asks for the advertising-identifier consent, once.
     static void SetReviewMode(bool reviewMode);
     static void ShowWifiSettings();
@@ -67,24 +67,24 @@ public:
     static inline bool initializationComplete = false;
 
     /// Once, when ads initialisation begins and before there is an ad provider.
-    static inline Event<> InitializationStartEvent;
-    static inline Event<> InterstitialDisplayEvent;
-    static inline Event<> InterstitialClickEvent;
-    static inline Event<> InterstitialCloseEvent;
-    static inline Event<> InterstitialFailEvent;
-    static inline Event<> VideoDisplayEvent;
-    static inline Event<> VideoClickEvent;
-    static inline Event<> VideoSuccessEvent;
-    static inline Event<> VideoCancelEvent;
-    static inline Event<> VideoFailEvent;
-    static inline Event<> BannerDisplayEvent;
-    static inline Event<> BackFromBackgroundEvent;
-    static inline Event<const Parameters&> ReceivedConversionData;
-    static inline Event<> FbInitComplete;
+    static inline Engine::Event<> InitializationStartEvent;
+    static inline Engine::Event<> InterstitialDisplayEvent;
+    static inline Engine::Event<> InterstitialClickEvent;
+    static inline Engine::Event<> InterstitialCloseEvent;
+    static inline Engine::Event<> InterstitialFailEvent;
+    static inline Engine::Event<> VideoDisplayEvent;
+    static inline Engine::Event<> VideoClickEvent;
+    static inline Engine::Event<> VideoSuccessEvent;
+    static inline Engine::Event<> VideoCancelEvent;
+    static inline Engine::Event<> VideoFailEvent;
+    static inline Engine::Event<> BannerDisplayEvent;
+    static inline Engine::Event<> BackFromBackgroundEvent;
+    static inline Engine::Event<const Parameters&> ReceivedConversionData;
+    static inline Engine::Event<> FbInitComplete;
     // These belong to another platform's game service and are never raised here.
-    static inline Event<> LoginInGCSuccessfullEvent;
-    static inline Event<> LoginInGCFailEvent;
-    static inline Event<> LoggedOutGC;
+    static inline Engine::Event<> LoginInGCSuccessfullEvent;
+    static inline Engine::Event<> LoginInGCFailEvent;
+    static inline Engine::Event<> LoggedOutGC;
 
 private:
     /// Starts the SDK if it has not been started. Null once it has been destroyed.

@@ -5,6 +5,8 @@
 
 namespace Karvo {
 
+using namespace Engine;
+
 void RegisterSdkTypes() {
     Types::Register<KARVOExample, TesterGUI>();
 }

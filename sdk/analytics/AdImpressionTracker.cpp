@@ -10,6 +10,9 @@
 #include "sdk/attribution/ConversionReporter.h"
 
 namespace Karvo {
+
+using namespace Nembril;
+
 namespace {
 
 constexpr const char* RevenueKey = "KV_LIFETIME_REVENUE";

@@ -7,7 +7,7 @@ namespace Karvo {
 
 /// Reports every paid impression, and keeps the installation's lifetime ad revenue. Each revenue floor that the total
 /// passes is reported once for the installation.
-class AdImpressionTracker final : public Component {
+class AdImpressionTracker final : public Engine::Component {
 public:
     void TrackImpression(const ::Platform::MediationEvent& impression);
     /// In US dollars.

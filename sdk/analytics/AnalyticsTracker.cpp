@@ -9,6 +9,9 @@
 #include "sdk/KARVO.h"
 
 namespace Karvo {
+
+using namespace Nembril;
+
 namespace {
 
 constexpr const char* ProbeUrl = "http://promo.tarnwick.test/";

@@ -6,10 +6,10 @@ namespace Karvo {
 
 /// Sent by name.
 enum class AdType { interstitial = 0, rewarded = 1, banner = 2 };
-void Describe(TypeBuilder<AdType>& type);
+void Describe(Engine::TypeBuilder<AdType>& type);
 
 /// Sends the SDK's analytics events about ads. Banners are not reported.
-class AnalyticsTracker final : public Component {
+class AnalyticsTracker final : public Engine::Component {
 public:
     void TrackDisplay(AdType adType, const std::string& placement);
     void TrackFill(AdType adType);
@@ -19,7 +19,7 @@ public:
     void TrackNoTablet();
 
 private:
-    Routine ProbeAndReportFailure(AdType adType, std::string placement);
+    Engine::Routine ProbeAndReportFailure(AdType adType, std::string placement);
 };
 
 }  // namespace Karvo

@@ -10,6 +10,9 @@
 #include "sdk/facade/KVCoreModules.h"
 
 namespace Karvo {
+
+using namespace Nembril;
+
 namespace {
 
 using ::Platform::AttributionCallback;

@@ -7,7 +7,7 @@ namespace Karvo {
 
 /// Runs the attribution SDK and turns its conversion data into analytics user properties. `ReceivedConversionData`
 /// always comes within ten seconds of `Initialize`, with data or without, so it is safe to wait for.
-class AppsFlyerProvider : public Component {
+class AppsFlyerProvider : public Engine::Component {
 public:
     void Initialize(const std::string& appId, const std::string& devKey);
     void SetConsent(bool hasConsent) { hasGdprConsent = hasConsent; }
@@ -20,7 +20,7 @@ public:
     const std::optional<Parameters>& ConversionData() const { return conversionData; }
 
     bool hasGdprConsent = false;
-    Event<> ReceivedConversionData;
+    Engine::Event<> ReceivedConversionData;
 
 protected:
     virtual void OnReceivedConversionData() { ReceivedConversionData.Raise(); }

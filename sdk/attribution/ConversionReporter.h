@@ -15,7 +15,7 @@ public:
     virtual void UpdateRevenue(float /*lifetimeRevenue*/) {}
     virtual void NotifyPurchase(float /*price*/) {}
 
-    Event<int> ConversionValueUpdate;
+    Engine::Event<int> ConversionValueUpdate;
 };
 
 class MidCoreConversionReporter final : public ConversionReporter {};

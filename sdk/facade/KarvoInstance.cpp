@@ -16,6 +16,8 @@
 
 namespace Karvo {
 
+using namespace Nembril;
+
 void KarvoInstance::Start() {
     LoadConfiguration();
     ConversionReporter::Instance = EqualsIgnoringCase(FindLocal("KV_MidCore").value_or(""), "TRUE")

@@ -13,17 +13,17 @@ namespace Karvo {
 /// The component behind `KARVO`, on the object that is the parent of all the SDK's others. It starts the outside SDKs:
 /// the social network's at once, attribution when the analytics consent has an answer, and mediation after attribution
 /// and the waits that the packaged configuration asks for. Each of these steps happens once.
-class KarvoInstance final : public Component {
+class KarvoInstance final : public Engine::Component {
 public:
     void Start();
     bool WasDestroyed() const { return wasDestroyed; }
     std::optional<std::string> FindLocal(std::string_view key) const;
     void EnterReviewMode();
 
-    Ref<InterstitialMechanism> interstitialMechanism;
-    Ref<RewardedMechanism> rewardedMechanism;
-    Ref<BannerMechanism> bannerMechanism;
-    Ref<AnalyticsTracker> analyticsTracker;
+    Engine::Ref<InterstitialMechanism> interstitialMechanism;
+    Engine::Ref<RewardedMechanism> rewardedMechanism;
+    Engine::Ref<BannerMechanism> bannerMechanism;
+    Engine::Ref<AnalyticsTracker> analyticsTracker;
 
 private:
     void OnApplicationPause(bool paused) override;
@@ -37,22 +37,22 @@ private:
     void OnCoreDeinitialization();
     void FetchRemoteConfig();
     void OnRemoteConfigAnswered(bool succeeded);
-    Task<> ShowReviewPopup();
+    Engine::Task<> ShowReviewPopup();
 
     /// Takes every step that has become possible, and may be repeated at will.
     void CheckAndInitProviders();
     void StartAttribution();
     void StartAdsWhenReady();
-    Routine WaitAndInitAds();
+    Engine::Routine WaitAndInitAds();
     double DeepLinkWaitTime() const;
     void InitAds();
     void UpdateSocialSdk();
     void OnSocialSdkInitialized();
 
     std::optional<::Platform::PropertyList> configuration;
-    Ref<AppsFlyerProvider> appsFlyer;
-    Subscription awaitedConversionData;
-    Subscription awaitedRemoteConfigPlugin;
+    Engine::Ref<AppsFlyerProvider> appsFlyer;
+    Engine::Subscription awaitedConversionData;
+    Engine::Subscription awaitedRemoteConfigPlugin;
     bool isFirstSession = false;
     bool remoteConfigAnswered = false;
     bool adsInitialized = false;

@@ -12,6 +12,9 @@
 #include "sdk/mediation/AppLovinProvider.h"
 
 namespace Karvo {
+
+using namespace Nembril;
+
 namespace {
 
 using MediationProvider = AppLovinProvider;

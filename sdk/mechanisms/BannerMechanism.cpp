@@ -5,6 +5,8 @@
 
 namespace Karvo {
 
+using namespace Engine;
+
 void BannerMechanism::OnCreate() {
     Instance = this;
     for (Event<>* ending : {&KARVO::InterstitialCloseEvent, &KARVO::InterstitialFailEvent, &KARVO::VideoCancelEvent,

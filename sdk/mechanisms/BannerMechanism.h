@@ -7,9 +7,9 @@ namespace Karvo {
 
 /// Keeps a banner on screen while the game wants one and no full-screen ad is up. With a remote interval N it changes
 /// the banner every refresh period, in real time, and every Nth is cross promotion. Two never show at once.
-class BannerMechanism final : public Component {
+class BannerMechanism final : public Engine::Component {
 public:
-    static inline Ref<BannerMechanism> Instance;
+    static inline Engine::Ref<BannerMechanism> Instance;
     static bool BannerOnScreen() { return Instance && Instance->bannerOnScreen; }
 
     void SetAdsProvider(IAdsProvider& provider);
@@ -20,8 +20,8 @@ public:
     void AfterFullscreenAd();
 
     /// A cross-promotion banner has reported itself shown.
-    Event<> BannerShown;
-    Event<>& BannerShowedEvent = BannerShown;
+    Engine::Event<> BannerShown;
+    Engine::Event<>& BannerShowedEvent = BannerShown;
 
 private:
     static constexpr float DefaultRefreshTime = 20.f;
@@ -32,12 +32,12 @@ private:
     void ReadInterval();
     void ShowCrossPromoBanner();
     void ShowProviderBanner();
-    Routine ShowWhenProviderComes();
+    Engine::Routine ShowWhenProviderComes();
     void CatchBanner();
 
-    Ref<IAdsProvider> adsProvider;
-    CrossPromoSlot crossPromo{CrossPromo::AdUnit::Banner};
-    RoutineHandle queuedShow;
+    Engine::Ref<IAdsProvider> adsProvider;
+    CrossPromoSlot crossPromo{Nembril::CrossPromo::AdUnit::Banner};
+    Engine::RoutineHandle queuedShow;
     bool bannerShouldBeShowed = false;
     bool bannerOnScreen = false;
     bool interstitialOnScreen = false;

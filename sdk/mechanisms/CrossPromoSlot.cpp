@@ -6,6 +6,8 @@
 
 namespace Karvo {
 
+using namespace Nembril;
+
 bool CrossPromoSlot::Obtain() {
     if (ad) return true;
     if (auto* service = Core::GetService<CrossPromo::CrossPromoService>()) ad = service->GetAd(unit);

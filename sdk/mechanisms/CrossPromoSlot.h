@@ -7,9 +7,9 @@ namespace Karvo {
 
 /// Holds at most one cross-promotion ad of a unit, and passes on that ad's events for as long as it does. While it
 /// holds none, its operations do nothing.
-class CrossPromoSlot final : public Trackable {
+class CrossPromoSlot final : public Engine::Trackable {
 public:
-    explicit CrossPromoSlot(CrossPromo::AdUnit unit) : unit(unit) {}
+    explicit CrossPromoSlot(Nembril::CrossPromo::AdUnit unit) : unit(unit) {}
 
     /// Asks the service for an ad unless one is held, and tells whether one is now.
     bool Obtain();
@@ -18,15 +18,15 @@ public:
     void Destroy();
     bool GrantsReward() const;
 
-    Event<> Shown;
-    Event<> Hidden;
-    Event<> ShowFailed;
-    Event<> Clicked;
+    Engine::Event<> Shown;
+    Engine::Event<> Hidden;
+    Engine::Event<> ShowFailed;
+    Engine::Event<> Clicked;
 
 private:
-    CrossPromo::AdUnit unit;
-    std::shared_ptr<CrossPromo::IAd> ad;
-    Subscription listening;
+    Nembril::CrossPromo::AdUnit unit;
+    std::shared_ptr<Nembril::CrossPromo::IAd> ad;
+    Engine::Subscription listening;
 };
 
 }  // namespace Karvo

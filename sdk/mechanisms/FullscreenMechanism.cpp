@@ -7,6 +7,8 @@
 
 namespace Karvo {
 
+using namespace Nembril;
+
 void FullscreenMechanism::Initialize() {
     crossPromo.Shown.Subscribe(this, &FullscreenMechanism::OnCrossPromoShown);
     crossPromo.Clicked.Subscribe(this, &FullscreenMechanism::OnCrossPromoClicked);

@@ -10,7 +10,7 @@ namespace Karvo {
 ///
 /// With an interval N above 0 every Nth show is cross promotion; with 0 it only stands in when the provider has no ad;
 /// below 0 it is never used.
-class FullscreenMechanism : public Component {
+class FullscreenMechanism : public Engine::Component {
 public:
     /// Reads the interval whenever remote values have loaded.
     void Initialize();
@@ -18,7 +18,7 @@ public:
     void SetAdsProvider(IAdsProvider& provider);
 
 protected:
-    FullscreenMechanism(CrossPromo::AdUnit unit, const char* intervalKey)
+    FullscreenMechanism(Nembril::CrossPromo::AdUnit unit, const char* intervalKey)
         : crossPromo(unit), intervalKey(intervalKey) {}
 
     bool IsReady(const std::string& placement);
@@ -27,7 +27,7 @@ protected:
     void Show(const std::string& placement);
     void DestroyCrossPromoAd();
 
-    Ref<IAdsProvider> adsProvider;
+    Engine::Ref<IAdsProvider> adsProvider;
     CrossPromoSlot crossPromo;
     std::string lastPlacement;
 

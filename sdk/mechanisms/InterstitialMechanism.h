@@ -7,17 +7,18 @@ namespace Karvo {
 /// Shows interstitials. Each show ends in one `InterstitialCloseEvent` or one `InterstitialFailEvent`.
 class InterstitialMechanism final : public FullscreenMechanism {
 public:
-    InterstitialMechanism() : FullscreenMechanism(CrossPromo::AdUnit::Interstitial, "WelmInterstitialInterval") {}
+    InterstitialMechanism()
+        : FullscreenMechanism(Nembril::CrossPromo::AdUnit::Interstitial, "WelmInterstitialInterval") {}
 
     bool IsInterstitialReady(const std::string& placement) { return IsReady(placement); }
     bool IsCpInterstitalReady() { return IsCrossPromoReady(); }
     void ShowInterstitial(const std::string& placement) { Show(placement); }
     void StartCachingInterstitial();
 
-    Event<> InterstitialCloseEvent;
-    Event<> InterstitialClickEvent;
-    Event<> InterstitialFailEvent;
-    Event<const std::string& /*placement*/> InterstitialDisplayEvent;
+    Engine::Event<> InterstitialCloseEvent;
+    Engine::Event<> InterstitialClickEvent;
+    Engine::Event<> InterstitialFailEvent;
+    Engine::Event<const std::string& /*placement*/> InterstitialDisplayEvent;
 
 private:
     void ListenTo(IAdsProvider& provider) override;

@@ -2,6 +2,8 @@
 
 namespace Karvo {
 
+using namespace Engine;
+
 void RewardedMechanism::ListenTo(IAdsProvider& provider) {
     provider.VideoCachedSuccessfulEvent.Subscribe(this, &RewardedMechanism::OnVideoCachedSuccessfulEvent);
     provider.VideoDisplayEvent.Subscribe(this, &RewardedMechanism::OnVideoDisplayEvent);

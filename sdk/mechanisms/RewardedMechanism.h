@@ -7,19 +7,19 @@ namespace Karvo {
 /// Shows rewarded videos. Each show ends in one of `VideoSuccessEvent`, `VideoCanceledEvent` and `VideoFailEvent`.
 class RewardedMechanism : public FullscreenMechanism {
 public:
-    RewardedMechanism() : FullscreenMechanism(CrossPromo::AdUnit::Rewarded, "WelmRewardedInterval") {}
+    RewardedMechanism() : FullscreenMechanism(Nembril::CrossPromo::AdUnit::Rewarded, "WelmRewardedInterval") {}
 
     bool IsRewardedReady(const std::string& placement) { return IsReady(placement); }
     bool IsCpRewardedReady() { return IsCrossPromoReady(); }
     bool IsRewardedShowed() const { return adsProvider && adsProvider->IsVideoShowed(); }
     void ShowRewarded(const std::string& placement) { Show(placement); }
 
-    Event<> VideoCachedSuccessfulEvent;
-    Event<const std::string& /*placement*/> VideoDisplayEvent;
-    Event<> VideoSuccessEvent;
-    Event<const std::string& /*placement*/> VideoFailEvent;
-    Event<> VideoCanceledEvent;
-    Event<> VideoClickEvent;
+    Engine::Event<> VideoCachedSuccessfulEvent;
+    Engine::Event<const std::string& /*placement*/> VideoDisplayEvent;
+    Engine::Event<> VideoSuccessEvent;
+    Engine::Event<const std::string& /*placement*/> VideoFailEvent;
+    Engine::Event<> VideoCanceledEvent;
+    Engine::Event<> VideoClickEvent;
 
 protected:
     virtual void OnVideoCachedSuccessfulEvent() { VideoCachedSuccessfulEvent.Raise(); }

@@ -8,6 +8,8 @@
 
 namespace Karvo {
 
+using namespace Nembril;
+
 using ::Platform::AdFormat;
 
 void AppLovinProvider::Initialize(bool cachesInterstitials) {

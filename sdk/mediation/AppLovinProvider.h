@@ -8,7 +8,7 @@ namespace Karvo {
 
 /// Drives the mediation SDK. It keeps a rewarded video and an interstitial loaded, and retries failed loads for ever
 /// with a growing delay. All its waits count real time, since an open ad stops game time.
-class AppLovinProvider : public Component, public IAdsProvider {
+class AppLovinProvider : public Engine::Component, public IAdsProvider {
 public:
     void Initialize(bool cachesInterstitials) override;
     void SetConsent(bool hasConsent) override { consent = hasConsent; }
@@ -41,10 +41,10 @@ private:
     void LoadVideo();
     void LoadInterstitial();
     void RetryLater(int& failures, void (AppLovinProvider::*load)());
-    Routine EndVideo();
+    Engine::Routine EndVideo();
 
     std::shared_ptr<::Platform::MediationSdk> sdk = ::Platform::MediationSdk::Current();
-    Ref<AdImpressionTracker> impressionTracker;
+    Engine::Ref<AdImpressionTracker> impressionTracker;
     std::string videoId;
     std::string interstitialId;
     std::string bannerId;

@@ -22,27 +22,27 @@ public:
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
 
-    Event<> AdFailEvent;
-    Event<> EndOfAdEvent;
-    Event<> InterstitialCachedSuccessfulEvent;
-    Event<> InterstitialCachedFailEvent;
-    Event<const std::string& /*placement*/> InterstitialDisplayEvent;
-    Event<> InterstitialClickedEvent;
-    Event<> GetInterstitialRequestEvent;
+    Engine::Event<> AdFailEvent;
+    Engine::Event<> EndOfAdEvent;
+    Engine::Event<> InterstitialCachedSuccessfulEvent;
+    Engine::Event<> InterstitialCachedFailEvent;
+    Engine::Event<const std::string& /*placement*/> InterstitialDisplayEvent;
+    Engine::Event<> InterstitialClickedEvent;
+    Engine::Event<> GetInterstitialRequestEvent;
 
-    Event<> VideoCachedSuccessfulEvent;
-    Event<> VideoCachedFailEvent;
-    Event<const std::string& /*placement*/> VideoDisplayEvent;
-    Event<> VideoSuccessEvent;
-    Event<const std::string& /*placement*/> VideoFailEvent;
-    Event<> VideoCaneceledEvent;
-    Event<> VideoClickEvent;
-    Event<> GetVideoRequestEvent;
+    Engine::Event<> VideoCachedSuccessfulEvent;
+    Engine::Event<> VideoCachedFailEvent;
+    Engine::Event<const std::string& /*placement*/> VideoDisplayEvent;
+    Engine::Event<> VideoSuccessEvent;
+    Engine::Event<const std::string& /*placement*/> VideoFailEvent;
+    Engine::Event<> VideoCaneceledEvent;
+    Engine::Event<> VideoClickEvent;
+    Engine::Event<> GetVideoRequestEvent;
 
-    Event<> BannerShowEvent;
-    Event<> BannerHideEvent;
-    Event<> BannerIsNotShownEvent;
-    Event<const std::string& /*adUnitId*/> ClickOnBannerEvent;
+    Engine::Event<> BannerShowEvent;
+    Engine::Event<> BannerHideEvent;
+    Engine::Event<> BannerIsNotShownEvent;
+    Engine::Event<const std::string& /*adUnitId*/> ClickOnBannerEvent;
 };
 
 }  // namespace Karvo

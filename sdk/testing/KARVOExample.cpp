@@ -8,6 +8,8 @@
 
 namespace Karvo {
 
+using namespace Nembril;
+
 void KARVOExample::OnStart() {
     for (Event<>* ending : {&KARVO::VideoSuccessEvent, &KARVO::VideoFailEvent, &KARVO::VideoCancelEvent,
                             &KARVO::InterstitialCloseEvent, &KARVO::InterstitialFailEvent}) {

@@ -9,6 +9,9 @@
 #include "sdk/testing/ScreenArea.h"
 
 namespace Karvo {
+
+using namespace Nembril;
+
 namespace {
 
 ScreenCorner CornerNamed(std::string_view code) {

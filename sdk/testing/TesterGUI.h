@@ -10,10 +10,10 @@ enum class ScreenCorner { TopLeft = 0, BottomLeft = 1, TopRight = 2, BottomRight
 
 /// A hidden panel of buttons for testers. One unbroken swipe through the screen's corners, in the order of `Sequence`,
 /// shows or hides it. There is at most one.
-class TesterGUI final : public Component {
+class TesterGUI final : public Engine::Component {
 public:
-    static void Describe(TypeBuilder<TesterGUI>& type);
-    static inline Ref<TesterGUI> Instance;
+    static void Describe(Engine::TypeBuilder<TesterGUI>& type);
+    static inline Engine::Ref<TesterGUI> Instance;
 
     void ShowTesterGUI();
     void HideTesterGUI() { Hidden = true; }
@@ -35,19 +35,19 @@ private:
     void OnDisable() override { HideTesterGUI(); }
 
     void ReadSequence();
-    Routine MeasureScreenLater();
-    ScreenCorner CornerAt(Vec2 position) const;
-    void OnTouch(TouchPhase phase, Vec2 position);
+    Engine::Routine MeasureScreenLater();
+    ScreenCorner CornerAt(Engine::Vec2 position) const;
+    void OnTouch(Engine::TouchPhase phase, Engine::Vec2 position);
     void ResetTracking();
     void SetUpEventLogging();
-    void Draw(Gui& gui);
+    void Draw(Engine::Gui& gui);
 
     std::vector<ScreenCorner> sequenceArray;
     std::vector<ScreenCorner> inputSequence;
     ScreenCorner lastCorner = ScreenCorner::None;
     /// The screen as last seen, and as the corners know it. A window has no orientation, so its size stands for that.
-    Vec2 seenSize{0.f};
-    Vec2 measuredSize{0.f};
+    Engine::Vec2 seenSize{0.f};
+    Engine::Vec2 measuredSize{0.f};
     bool initialized = false;
 };
 

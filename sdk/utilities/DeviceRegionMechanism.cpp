@@ -4,6 +4,9 @@
 #include "sdk/utilities/AndroidUtils.h"
 
 namespace Karvo {
+
+using namespace Engine;
+
 namespace {
 
 constexpr std::pair<const char*, const char*> Countries[] = {

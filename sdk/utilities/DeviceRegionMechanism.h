@@ -5,7 +5,7 @@
 namespace Karvo {
 
 /// Tells the device's country as a two-letter code.
-class DeviceRegionMechanism final : public Component {
+class DeviceRegionMechanism final : public Engine::Component {
 public:
     static std::string GetDeviceLocalization();
     /// "US" for a code that the SDK's table of markets does not hold.

@@ -6,9 +6,9 @@
 namespace Karvo {
 
 /// Tells which other apps are installed. One that the phone will not tell about counts as not installed.
-class WhitelistMechanism final : public Component {
+class WhitelistMechanism final : public Engine::Component {
 public:
-    static inline Ref<WhitelistMechanism> instance;
+    static inline Engine::Ref<WhitelistMechanism> instance;
 
     void Initialize() { instance = this; }
 

@@ -6,6 +6,9 @@
 #include "tests/sdk/SdkTest.h"
 
 namespace Karvo {
+
+using namespace Engine;
+
 namespace {
 
 using namespace testing;

@@ -3,6 +3,9 @@
 #include "tests/sdk/SdkTest.h"
 
 namespace Karvo {
+
+using namespace Nembril;
+
 namespace {
 
 using namespace testing;
