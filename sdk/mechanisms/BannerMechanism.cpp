@@ -39,6 +39,7 @@ void BannerMechanism::HideBanner(bool userAction) {
     if (userAction) bannerShouldBeShowed = false;
     bannerOnScreen = welmOnScreen = false;
     shownAt.reset();
+    // A show that still waits for the provider would otherwise bring back the banner that this hide took away.
     queuedShow.Stop();
     if (welmBannerTime > refreshTimer) {
         crossPromo.Destroy();
@@ -68,10 +69,14 @@ void BannerMechanism::OnUpdate() {
 void BannerMechanism::ReadRefreshTime() {
     const std::string text = KARVO::GetRemoteParameter("BannerRefreshTime");
     const auto seconds = text.empty() ? 0.f : ParseNumber<float>(text);
-    if (seconds >= 0.f) {
-        refreshTimer = *seconds > 0.f ? *seconds : DefaultRefreshTime;
-    } else {
+    if (!seconds || std::isnan(*seconds)) {
         EngineLog::Warning("welm banner time refresh parse error: '{}' is not a number of seconds.", text);
+    } else if (*seconds < 0.f) {
+        // A period below zero would reload the banner in every frame.
+        EngineLog::Warning("welm banner time refresh of {} seconds is below zero, so the period stays {} seconds.",
+                           text, refreshTimer);
+    } else {
+        refreshTimer = *seconds > 0.f ? *seconds : DefaultRefreshTime;
     }
 }
 

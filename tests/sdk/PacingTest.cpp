@@ -79,9 +79,13 @@ TEST_F(Pacing, ManualCachingLoadsTheFirstInterstitialOnlyWhenAsked) {
 }
 
 TEST_F(Pacing, TheBannerMakesWayForFullScreenAdsAndComesBackOnlyIfItIsWanted) {
-    Start("remoteConfig: {BANNERS_ACTIVE: true, BannerRefreshTime: abc, WelmBannerInterval: 1.5}");
-    EXPECT_TRUE(FindButton("ClickBanner"));
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("refresh parse error"), HasSubstr("banner config parse error")));
+    for (const auto& [refresh, warning] :
+         {std::pair{"-5", "refresh of -5 seconds is below zero"}, {"abc", "refresh parse error: 'abc' is not"}}) {
+        Start(fmt::format("remoteConfig: {{BANNERS_ACTIVE: true, BannerRefreshTime: '{}', WelmBannerInterval: 1.5}}",
+                          refresh));
+        EXPECT_TRUE(FindButton("ClickBanner"));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(warning), HasSubstr("banner config parse error")));
+    }
 
     KARVO::ShowRewarded("any");
     KARVO::ShowBanner();
@@ -106,6 +110,20 @@ TEST_F(Pacing, ABannerAskedForBeforeTheMediationSdkHasAnsweredStillAppears) {
     EXPECT_THAT(Calls("mediation", "showBanner"), IsEmpty());
     Settle();
     EXPECT_TRUE(FindButton("ClickBanner"));
+}
+
+TEST_F(Pacing, ABannerAskedForBeforeTheMediationProviderIsThereWaitsForItUnlessItIsHiddenMeanwhile) {
+    for (const bool hidden : {false, true}) {
+        const auto asking = KARVO::InitializationStartEvent.Subscribe([hidden] {
+            KARVO::ShowBanner();
+            if (hidden) KARVO::HideBanner();
+        });
+        StoreAcceptedPrivacy();
+        Boot("remoteConfig: {}");
+        KARVO::StartKARVO();
+        RunFor(1.5);
+        EXPECT_EQ(FindButton("ClickBanner") != nullptr, !hidden);
+    }
 }
 
 TEST_F(Pacing, AManagerWithoutItsInitializerShowsNothing) {
