@@ -39,7 +39,8 @@ bool FullscreenMechanism::IsReady(const std::string& placement) {
 }
 
 bool FullscreenMechanism::IsCrossPromoReady() {
-    // An ad that is on screen cannot serve a second show: the two would share one ending.
+    // Below zero cross promotion is off, and an ad still held from an earlier interval would be ready for a show that
+    // can only fail. An ad that is on screen cannot serve a second show: the two would share one ending.
     return interval >= 0 && crossPromoState == CrossPromoState::Idle && crossPromo.Obtain();
 }
 

@@ -1,5 +1,6 @@
 #include "assets/AssetsTypes.h"
 #include "crosspromo/CrossPromoTypes.h"
+#include "privacy/remoteconfig/IFirebaseRemoteConfigService.h"
 #include "tests/sdk/SdkTest.h"
 
 namespace Karvo {
@@ -39,6 +40,19 @@ TEST_F(Mixing, TheIntervalDecidesWhichShowsAreCrossPromotion) {
             shows += !ready ? '-' : Calls("mediation", "show(").size() > mediated ? 'M' : 'C';
         }
         EXPECT_EQ(shows, expected.shows) << expected.interval;
+    }
+}
+
+TEST_F(Mixing, ACrossPromotionAdThatIsHeldIsNotReadyOnceTheIntervalTurnsItOff) {
+    const std::pair<const char*, bool (*)(const std::string&)> units[]{
+        {"WelmInterstitialInterval", KARVO::IsInterstitialReady}, {"WelmRewardedInterval", KARVO::IsRewardedReady}};
+    for (const auto& [key, isReady] : units) {
+        Start(fmt::format("{{ads: {{fill: false}}, remoteConfig: {{{}: 1}}}}", key));
+        ASSERT_TRUE(RunUntil([&] { return isReady("any"); })) << key;
+        phone->Change(fmt::format("remoteConfig: {{{}: -1}}", key));
+        Core::GetService<IFirebaseRemoteConfigService>()->FetchRemoteConfig();
+        Settle();
+        EXPECT_FALSE(isReady("any")) << key;
     }
 }
 
