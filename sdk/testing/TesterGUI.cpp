@@ -1,5 +1,7 @@
 #include "sdk/testing/TesterGUI.h"
 
+#include <regex>
+
 #include "engine/core/Text.h"
 #include "framework/Core.h"
 #include "platform/java/JavaClass.h"
@@ -16,13 +18,22 @@ namespace {
 
 ScreenCorner CornerNamed(std::string_view code) {
     using enum ScreenCorner;
-    static constexpr std::pair<const char*, ScreenCorner> Codes[] = {
-        {"TL", TopLeft},  {"UL", TopLeft},  {"BL", BottomLeft},  {"DL", BottomLeft},
-        {"TR", TopRight}, {"UR", TopRight}, {"BR", BottomRight}, {"DR", BottomRight}};
-    for (const auto& [name, corner] : Codes) {
-        if (EqualsIgnoringCase(name, code)) return corner;
+    static constexpr std::pair<std::string_view, ScreenCorner> Codes[] = {
+        {"TL", TopLeft}, {"BL", BottomLeft}, {"TR", TopRight}, {"BR", BottomRight}};
+    const auto* found = std::ranges::find(Codes, code, &std::pair<std::string_view, ScreenCorner>::first);
+    return found == std::end(Codes) ? None : found->second;
+}
+
+/// Upper case, each code ended by a separator, and the other names of the corners replaced by their codes.
+std::string Normalised(std::string sequence) {
+    if (!sequence.ends_with(';')) sequence += ';';
+    std::ranges::transform(sequence, sequence.begin(), [](unsigned char c) { return std::toupper(c); });
+    for (const auto& [name, code] : {std::pair{"UL", "TL"}, {"DL", "BL"}, {"DR", "BR"}, {"UR", "TR"}}) {
+        for (std::size_t at = sequence.find(name); at != std::string::npos; at = sequence.find(name, at + 2)) {
+            sequence.replace(at, 2, code);
+        }
     }
-    return None;
+    return sequence;
 }
 
 void CrashOnPurpose() {
@@ -83,19 +94,17 @@ Routine TesterGUI::MeasureScreenLater() {
 }
 
 void TesterGUI::ReadSequence() {
-    std::string_view codes = Sequence;
-    if (codes.ends_with(';')) codes.remove_suffix(1);
-    std::vector<ScreenCorner> corners;
-    for (const std::string_view code : Split(codes, ';')) corners.push_back(CornerNamed(code));
-
-    const auto unknown = std::ranges::count(corners, ScreenCorner::None);
-    if (unknown == std::ssize(corners)) {
-        EngineLog::Error("Sequence is empty! You must enter a sequence!");
-    } else if (unknown > 0) {
-        EngineLog::Error("Sequence is invalid. Not possible to unlock screen with this sequence.");
-    } else {
-        sequenceArray = std::move(corners);
+    std::string codes = Normalised(Sequence);
+    static const std::regex Corners("(TL;|TR;|BL;|BR;)+");
+    std::smatch match;
+    if (!std::regex_search(codes, match, Corners)) {
+        return EngineLog::Error("Sequence is empty! You must enter a sequence!");
     }
+    if (match.length() != std::ssize(codes)) {
+        return EngineLog::Error("Sequence is invalid. Not possible to unlock screen with this sequence.");
+    }
+    codes.pop_back();
+    for (const std::string_view code : Split(codes, ';')) sequenceArray.push_back(CornerNamed(code));
 }
 
 ScreenCorner TesterGUI::CornerAt(Vec2 position) const {

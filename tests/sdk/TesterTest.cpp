@@ -51,7 +51,8 @@ TEST_F(Testers, ASequenceIsNormalisedOrRefused) {
     RunFrames();
     Swipe({TL, BR, Middle, BR});
     EXPECT_FALSE(TesterGUI::Instance->Hidden);
-    for (const auto& [sequence, error] : {std::pair{"", "Sequence is empty"}, {"TL;XX", "Sequence is invalid"}}) {
+    for (const auto& [sequence, error] :
+         {std::pair{"", "Sequence is empty"}, {"TL;XX", "Sequence is invalid"}, {"XTL", "Sequence is invalid"}}) {
         Boot("", fmt::format("{{Tester: {{TesterGUI: {{Sequence: '{}'}}}}}}", sequence));
         RunFrames();
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
