@@ -12,7 +12,8 @@ class FileLoader final : public Trackable {
 public:
     void LoadResourceFromFile(const std::shared_ptr<AssetRequest>& request, std::string_view relativePath,
                               TargetDirectory targetDirectory);
-    /// Gives up the bundles that are on their way, and fails their requests.
+    /// Gives up the bundles that are on their way, and fails their requests: a load cut short has no bundle, and is no
+    /// success whatever status its request had before.
     void Abort();
 
 private:
