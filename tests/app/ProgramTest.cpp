@@ -43,6 +43,23 @@ TEST_F(ProgramTest, ABadOptionGetsOneLineAndHelpIsNoFault) {
     EXPECT_THAT(help.Output(), HasSubstr("--data-dir"));
 }
 
+TEST_F(ProgramTest, HelpNamesTheDataFolderThatARunWithoutOneWouldUse) {
+    const std::string home = folder.Path() / "home";
+    const std::string inHome = fmt::format("[{}/.local/share/tarnwick]", home);
+    for (const auto& [environment, shown] :
+         {std::pair<Words, std::string>{{"-u", "XDG_DATA_HOME", "HOME=" + home}, inHome},
+          {{"XDG_DATA_HOME=", "HOME=" + home}, inHome},
+          {{"XDG_DATA_HOME=/srv/games", "HOME=" + home}, "[/srv/games/tarnwick]"},
+          {{"-u", "XDG_DATA_HOME", "-u", "HOME"}, "[none: "}}) {
+        Words command{"env"};
+        command.insert(command.end(), environment.begin(), environment.end());
+        command.insert(command.end(), {ProgramFolder() / "tarnwick", "--help"});
+        ChildProcess help(command);
+        EXPECT_EQ(help.Wait(), 0);
+        EXPECT_THAT(help.Output(), HasSubstr(shown)) << environment[1];
+    }
+}
+
 TEST_F(ProgramTest, WithoutADisplayItSaysSoInsteadOfPlayingUnseen) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
     ExpectRefusal({}, "display");
