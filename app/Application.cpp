@@ -19,7 +19,8 @@ Engine::RuntimeOptions RuntimeOptionsFor(const ApplicationOptions& options) {
     return {.app = {.productName = "Tarnwick",
                     .identifier = "com.harnod.tarnwick",
                     .dataFolder = options.dataFolder,
-                    .contentFolder = Engine::AppInfo::ShippedContentFolder(),
+                    .contentFolder =
+                        options.contentFolder.empty() ? Engine::AppInfo::ShippedContentFolder() : options.contentFolder,
                     .isBatchMode = options.simulatedClock.has_value()},
             .simulatedClock = options.simulatedClock};
 }

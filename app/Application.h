@@ -13,6 +13,8 @@ struct ApplicationOptions {
     std::filesystem::path dataFolder;
     /// The profile of the simulated phone; empty for the default one.
     std::filesystem::path deviceFile;
+    /// Empty for the content that was built with the program.
+    std::filesystem::path contentFolder;
     std::string firstScene = "Boot";
     Engine::GraphicsOptions graphics;
     Engine::AudioMode audio = Engine::AudioMode::Silent;

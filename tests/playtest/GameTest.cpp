@@ -12,7 +12,8 @@ GameTest::~GameTest() {
 void GameTest::Boot(std::optional<int> level, std::string_view deviceProfile) {
     const auto profile = dataFolder.Path() / "profile.yaml";
     ASSERT_FALSE(WriteFileAtomically(profile, deviceProfile));
-    session.emplace(SessionOptions{.dataFolder = dataFolder.Path(), .deviceFile = profile, .level = level});
+    session.emplace(SessionOptions{
+        .dataFolder = dataFolder.Path(), .deviceFile = profile, .contentFolder = contentFolder, .level = level});
     RunFor(1);
     Touches::TapAny({"Accept"});
     RunFor(2);

@@ -42,6 +42,8 @@ protected:
     static LevelController& Level() { return *Levels().CurrentLevel(); }
 
     TemporaryFolder dataFolder;
+    /// Empty for the shipped content.
+    std::filesystem::path contentFolder;
     LogRecorder log;
     std::optional<Session> session;
 };

@@ -17,6 +17,7 @@ ApplicationOptions ApplicationOptionsFor(const SessionOptions& options) {
     clock.start += std::chrono::milliseconds(options.seed);
     return {.dataFolder = options.dataFolder,
             .deviceFile = options.deviceFile,
+            .contentFolder = options.contentFolder,
             .graphics = options.graphics,
             .audio = options.audio,
             .simulatedClock = clock};

@@ -10,6 +10,8 @@ namespace Tarnwick::Playtest {
 struct SessionOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path deviceFile;
+    /// Empty for the content that was built with the program.
+    std::filesystem::path contentFolder;
     /// Stored as the level number before the start.
     std::optional<int> level;
     int seed = 1;

@@ -24,6 +24,12 @@ bool TapAny(std::initializer_list<std::string_view> names) {
     });
 }
 
+void Drag(Vec2 from, Vec2 to) {
+    Input::Press(from);
+    Input::Move(to);
+    Input::Lift();
+}
+
 void Steer(Vec3 direction) {
     constexpr float dragPixels = 8.f;
     const Vec2 drag = Normalized(Vec2(direction.x, direction.z)) * dragPixels;

@@ -12,6 +12,9 @@ void Tap(const Button& button);
 /// Taps the first of these that can be reached. False when none can.
 bool TapAny(std::initializer_list<std::string_view> names);
 
+/// Puts the finger down at one place, moves it to the other and lifts it: how a list is scrolled.
+void Drag(Vec2 from, Vec2 to);
+
 /// Drags on the joystick so that the hero runs that way. A zero direction lifts the finger.
 void Steer(Vec3 direction);
 

@@ -1,0 +1,40 @@
+#include "tests/playtest/ContentCopy.h"
+
+#include "engine/runtime/AppInfo.h"
+
+namespace Tarnwick::Playtest {
+
+using namespace Engine;
+
+ContentCopy::ContentCopy() {
+    std::filesystem::copy(AppInfo::ShippedContentFolder(), Path(), std::filesystem::copy_options::recursive);
+}
+
+std::string ContentCopy::Read(const std::filesystem::path& file) const {
+    auto text = ReadFile(Path() / file);
+    if (!text) throw std::runtime_error("The content has no " + file.string());
+    return *std::move(text);
+}
+
+void ContentCopy::Write(const std::filesystem::path& file, std::string_view text) const {
+    std::filesystem::create_directories((Path() / file).parent_path());
+    if (const auto error = WriteFileAtomically(Path() / file, text))
+        throw std::system_error(error, "Cannot write " + file.string());
+}
+
+void ContentCopy::Append(const std::filesystem::path& file, std::string_view text) const {
+    Write(file, Read(file) + "\n" + std::string(text));
+}
+
+void ContentCopy::AddToList(const std::filesystem::path& file, std::string_view key,
+                            std::span<const std::string> names) const {
+    std::string text = Read(file);
+    const auto start = text.find(fmt::format("{}: [", key));
+    const auto end = text.find(']', start);
+    if (start == std::string::npos || end == std::string::npos)
+        throw std::runtime_error(fmt::format("{} has no list {}", file.string(), key));
+    text.insert(end, fmt::format(", {}", fmt::join(names, ", ")));
+    Write(file, text);
+}
+
+}  // namespace Tarnwick::Playtest
