@@ -13,7 +13,8 @@ TEST(PlaytestProgram, SkilledWinsLevelThreeTheSameWayForASeedWithOrWithoutPictur
     const std::string line = RunPlaytest({"--level", "3", "--seed", "7", "--window", "135x240"});
     EXPECT_THAT(line, testing::MatchesRegex(
                           R"(\{"level":3,"won":true,"seconds":[0-9]+\.[0-9],"coins":[0-9]+,"bricks":[1-9][0-9]*,)"
-                          R"("kills":[1-9][0-9]*,"errors":0,"objects":[0-9]+,"hash":"[0-9a-f]{16}"\})"
+                          R"("kills":[1-9][0-9]*,"errors":0,"objects":[0-9]+,"hash":"[0-9a-f]{16}",)"
+                          R"("enemies":\{"[A-Za-z]+":[1-9][0-9]*(,"[A-Za-z]+":[1-9][0-9]*)*\}\})"
                           "\n"));
     const TemporaryFolder folder;
     EXPECT_EQ(RunPlaytest({"--level", "3", "--seed", "7", "--shots", folder.Path(), "--window", "135x240", "--audio",

@@ -33,9 +33,12 @@ std::uint64_t HashOfWorld() {
 }  // namespace
 
 std::string MatchRecord::ToJson() const {
+    std::string kinds;
+    for (const auto& [kind, count] : enemies)
+        kinds += fmt::format(R"({}"{}":{})", kinds.empty() ? "" : ",", kind, count);
     return fmt::format(R"({{"level":{},"won":{},"seconds":{:.1f},"coins":{},"bricks":{},"kills":{},"errors":{},)"
-                       R"("objects":{},"hash":"{:016x}"}})",
-                       level, won, seconds, coins, bricks, kills, errors, objects, hash);
+                       R"("objects":{},"hash":"{:016x}","enemies":{{{}}}}})",
+                       level, won, seconds, coins, bricks, kills, errors, objects, hash, kinds);
 }
 
 void MatchRecorder::Update() {
@@ -65,6 +68,7 @@ void MatchRecorder::Watch(EnemyBehaviour& enemy) {
     if (std::ranges::count(_watched, Ref(enemy)) > 0) return;
     std::erase(_watched, nullptr);
     _watched.emplace_back(enemy);
+    ++_current.enemies[enemy.Object().Name()];
     enemy.OnDeathEvent.Subscribe(
         this, [this](EnemyBehaviour&) { _current.kills += MatchManager::Instance()->IsMatchGoing(); });
 }
