@@ -20,7 +20,8 @@ struct MatchRecord {
     int errors = 0;           ///< Error lines logged so far in the whole run.
     std::size_t objects = 0;  ///< Live scene objects as the match began.
     std::uint64_t hash = 0;   ///< Of positions, health and wallet as it ended.
-    /// The enemies that came, by the name of their template, so that a new kind can be seen to play its part.
+    /// The enemies that came, by the name of their template (one that the level places goes by its own name), so that
+    /// a new kind can be seen to play its part.
     std::map<std::string, int> enemies;
 };
 
