@@ -1,5 +1,6 @@
 #include "tools/playtest/Shopper.h"
 
+#include "engine/ui/widgets/ScrollView.h"
 #include "game/core/GameManager.h"
 #include "game/hud/UIHudHandler.h"
 #include "game/shop/ItemShopData.h"
@@ -29,9 +30,10 @@ bool Shopper::Act() {
             if (BuySkill() || (!std::exchange(_hasTriedVideo, true) && Touches::TapAny({"BuyWithVideo"}))) return true;
             return Touches::TapAny({"Close"});
         case UIHudHandler::UIType::Shop:
-            if (BuyItem()) return true;
-            return std::exchange(_hasSwappedTab, true) ? Touches::TapAny({"Close"})
-                                                       : Touches::TapAny({"ToSkins", "ToWeapons"});
+            if (BuyItem() || BrowseOn()) return true;
+            if (std::exchange(_hasSwappedTab, true)) return Touches::TapAny({"Close"});
+            _hasRewound = _hasSeenListEnd = false;
+            return Touches::TapAny({"ToSkins", "ToWeapons"});
         default: return false;
     }
 }
@@ -60,6 +62,21 @@ bool Shopper::BuyItem() {
         return true;
     }
     return false;
+}
+
+bool Shopper::BrowseOn() {
+    const auto hud = UIHudHandler::Instance();
+    const auto lists = hud->Object().FindAllInChildren<ScrollView>();
+    const auto list = std::ranges::find_if(lists, &ScrollView::CanScroll);
+    if (list == lists.end() || _hasSeenListEnd) return false;
+
+    const WidgetSpace space = Widget::SpaceOf((*list)->Object()).value();
+    const float shift = (*list)->Shift(space.size);
+    // The finger goes up to bring in what lies below, by most of the list's height.
+    const Vec2 reach(0.f, space.ScreenBox().Size().y * (_hasRewound ? 0.35f : -0.45f));
+    Touches::Drag(space.center - reach, space.center + reach);
+    if ((*list)->Shift(space.size) == shift) _hasSeenListEnd = std::exchange(_hasRewound, true);
+    return true;
 }
 
 }  // namespace Tarnwick::Playtest

@@ -13,11 +13,15 @@ public:
 private:
     bool BuySkill();
     bool BuyItem();
+    bool BrowseOn();
 
     bool _hasSeenSkills = false;
     bool _hasSeenShop = false;
     bool _hasSwappedTab = false;
     bool _hasTriedVideo = false;
+    /// Of the open tab's list: back to its top first, since it stays where it was left, and then on to its end.
+    bool _hasRewound = false;
+    bool _hasSeenListEnd = false;
 };
 
 }  // namespace Tarnwick::Playtest

@@ -77,6 +77,25 @@ protected:
         EXPECT_GT(taken.size(), 1u);
     }
 
+    /// Nine more weapons and five more skins, of the first models, each for a price.
+    static void AddSpareItems(const ContentCopy& content) {
+        std::string items;
+        std::vector<std::string> weapons;
+        std::vector<std::string> skins;
+        for (int i = 1; i <= 9; ++i) {
+            weapons.push_back(fmt::format("WeaponSpare{}", i));
+            items += fmt::format("ItemShopData {}: {{icon: SwordPortrait, modelPrefab: SwordWeapon, coinCost: {}}}\n",
+                                 weapons.back(), 10 * i);
+            if (i > 5) continue;
+            skins.push_back(fmt::format("SkinSpare{}", i));
+            items += fmt::format("ItemShopData {}: {{icon: KnightPortrait, modelPrefab: KnightSkin, coinCost: {}}}\n",
+                                 skins.back(), 10 * i);
+        }
+        content.Write("shop/spares.yaml", items);
+        content.AddToList("scenes/game.yaml", "allWeaponsList", weapons);
+        content.AddToList("scenes/game.yaml", "allSkinsList", skins);
+    }
+
     /// Drags until the card is wholly in view, by a little more than it takes: a short drag would be a tap.
     static bool ScrollIntoView(const SceneObject& card) {
         const ScrollView& list = *card.FindInParents<ScrollView>();
@@ -121,21 +140,7 @@ TEST_F(ScreenFitTest, NoButtonOverlapsAnotherAndNothingLeavesTheScreenOrEntersTh
 
 TEST_F(ScreenFitTest, AShopOfManyMoreItemsFitsAndTheFingerScrollsToEachOfThemAtEverySize) {
     const ContentCopy content;
-    std::string items;
-    std::vector<std::string> weapons;
-    std::vector<std::string> skins;
-    for (int i = 1; i <= 9; ++i) {
-        weapons.push_back(fmt::format("WeaponSpare{}", i));
-        items += fmt::format("ItemShopData {}: {{icon: SwordPortrait, modelPrefab: SwordWeapon, coinCost: {}}}\n",
-                             weapons.back(), 10 * i);
-        if (i > 5) continue;
-        skins.push_back(fmt::format("SkinSpare{}", i));
-        items += fmt::format("ItemShopData {}: {{icon: KnightPortrait, modelPrefab: KnightSkin, coinCost: {}}}\n",
-                             skins.back(), 10 * i);
-    }
-    content.Write("shop/spares.yaml", items);
-    content.AddToList("scenes/game.yaml", "allWeaponsList", weapons);
-    content.AddToList("scenes/game.yaml", "allSkinsList", skins);
+    AddSpareItems(content);
     contentFolder = content.Path();
     Launch(30, 100000, "{ads: {fill: false}, remoteConfig: {}}");
 
@@ -159,6 +164,16 @@ TEST_F(ScreenFitTest, AShopOfManyMoreItemsFitsAndTheFingerScrollsToEachOfThemAtE
         }
         Screen::SetSize(Screen::DefaultSize.x, Screen::DefaultSize.y);
     }
+}
+
+TEST_F(ScreenFitTest, TheSkilledPlayerShopsToTheEndOfALongListByDragsOnIt) {
+    const ContentCopy content;
+    AddSpareItems(content);
+    contentFolder = content.Path();
+    Launch(30, 100000, "{ads: {fill: false}, remoteConfig: {}}");
+    PlayMatch();
+    for (const auto& item : {"SkinSpare5", "WeaponSpare9", "WeaponSpare8", "SkinKing", "WeaponMaul"})
+        EXPECT_EQ(Preferences::GetInt(item), 1) << item;
 }
 
 }  // namespace
