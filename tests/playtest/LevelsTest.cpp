@@ -1,3 +1,5 @@
+#include "tests/playtest/LevelsTest.h"
+
 #include <set>
 
 #include "engine/navigation/NavMeshSurface.h"
@@ -6,7 +8,6 @@
 #include "game/buildings/BuildingBridge.h"
 #include "game/buildings/DefendedTower.h"
 #include "game/props/Collectable.h"
-#include "tests/playtest/GameTest.h"
 #include "tools/playtest/Pathfinder.h"
 
 namespace Tarnwick::Playtest {
@@ -15,75 +16,87 @@ namespace {
 /// A brick or a power-up is taken from this far.
 constexpr float Reach = 0.9f;
 
-class LevelsTest : public GameTest {
-protected:
-    /// Sets up each level number in turn, and builds its bridges.
-    void ForEachLevelUpTo(int last, const std::function<void()>& check) {
-        for (Boot(); Levels().LevelNumber() <= last && !HasFailure(); Levels().GoToNextLevel()) {
-            RunUntil([] { return !Levels().IsLoading(); });
-            session->RunFrame();
-            SCOPED_TRACE(fmt::format("level {}, {}", Levels().LevelNumber(), Level().Data().Name()));
-            for (BuildingBridge* bridge : Level().Object().FindAllInChildren<BuildingBridge>()) {
-                for (int steps = bridge->StepsLeft(); steps > 0; --steps) bridge->AddStep();
-            }
-            check();
+Pathfinder HeroPaths(bool wallsStand) {
+    LevelController& level = *LevelManager::Instance()->CurrentLevel();
+    for (Collider* collider : level.Object().FindAllInChildren<Collider>(true)) {
+        if (collider->Object().GetLayer() == Layer("Wall")) collider->Object().SetActive(wallsStand);
+    }
+    return Pathfinder(level);
+}
+
+std::string Where(Vec3 place) {
+    return fmt::format("at x {}, z {}", place.x, place.z);
+}
+
+}  // namespace
+
+void LevelsTest::ForEachLevelUpTo(int last, const std::function<void()>& check) {
+    for (Boot(); Levels().LevelNumber() <= last && !HasFailure(); Levels().GoToNextLevel()) {
+        RunUntil([] { return !Levels().IsLoading(); });
+        session->RunFrame();
+        SCOPED_TRACE(fmt::format("level {}, {}", Levels().LevelNumber(), Level().Data().Name()));
+        BuildBridges();
+        check();
+    }
+}
+
+void LevelsTest::BuildBridges() {
+    for (BuildingBridge* bridge : Level().Object().FindAllInChildren<BuildingBridge>()) {
+        for (int steps = bridge->StepsLeft(); steps > 0; --steps) bridge->AddStep();
+    }
+}
+
+void LevelsTest::ExpectEverythingWithinReach() {
+    const Vec3 start = Level().SpawnPoint().Position();
+    const NavMesh& enemyMesh = Level().Object().Get<NavMeshSurface>().Mesh();
+    EXPECT_FALSE(Level().EnemySpawnPoints().empty());
+    for (const auto& point : Level().EnemySpawnPoints()) {
+        const Vec3 gate = point->Position();
+        EXPECT_TRUE(enemyMesh.HasPath(gate, start, 0.5f)) << Where(gate);
+        if (const auto tower = Level().DefendedTower()) {
+            EXPECT_TRUE(enemyMesh.HasPath(gate, tower->Object().Position(), 2.f)) << Where(gate);
         }
     }
 
-    static Pathfinder HeroPaths(bool wallsStand) {
-        for (Collider* collider : Level().Object().FindAllInChildren<Collider>(true)) {
-            if (collider->Object().GetLayer() == Layer("Wall")) collider->Object().SetActive(wallsStand);
+    std::vector<Vec3> items;
+    for (const auto& point : Level().ItemPositions()) {
+        items.push_back(point->Position());
+        if (Level().EnemySpawnInsideChance() > 0.f) {
+            EXPECT_TRUE(enemyMesh.HasPath(items.back(), start, 0.5f)) << "rising " << Where(items.back());
         }
-        return Pathfinder(Level());
     }
+    Level().Object().ForEachInTree([&](SceneObject& object) {
+        if (object.Find<Brick>() || object.Find<Collectable>()) items.push_back(Flat(object.Position()));
+    });
+    const Pathfinder hero = HeroPaths(true);
+    for (const Vec3& item : items) EXPECT_TRUE(hero.Mesh().HasPath(start, item, Reach)) << Where(item);
+    EXPECT_GE(Level().MaxBricksSpawnable(), 5);
+}
 
-    static Vec3 Start() { return Level().SpawnPoint().Position(); }
-    static std::string Where(Vec3 place) { return fmt::format("at x {}, z {}", place.x, place.z); }
-};
+void LevelsTest::ExpectNoWayOutAndNoShutIn() {
+    constexpr int half = 22;
+    const Vec3 start = Level().SpawnPoint().Position();
+    const Pathfinder open = HeroPaths(false);
+    const Pathfinder walled = HeroPaths(true);
+    for (int i = 0; i < 4 * half * half; ++i) {
+        const Vec3 place(i % (2 * half) - half, 0.f, i / (2 * half) - half);
+        if (!walled.Mesh().NearestPoint(place, 0.2f) || !open.Mesh().HasPath(start, place, 0.2f)) continue;
+        EXPECT_TRUE(walled.Mesh().HasPath(start, place, 0.2f)) << "shut in " << Where(place);
+        for (const Vec3& side : {Axis::Right, -Axis::Right, Axis::Forward, -Axis::Forward}) {
+            EXPECT_FALSE(Physics::OverlapSphere(place + side * 1.5f, 0.1f, LayerMask::Of({"Ground"})).empty())
+                << "the floor ends " << Where(place);
+        }
+    }
+}
+
+namespace {
 
 TEST_F(LevelsTest, InTheFirstTwoHundredEnemiesReachTheirTargetsAndTheHeroEveryItem) {
-    ForEachLevelUpTo(200, [] {
-        const NavMesh& enemyMesh = Level().Object().Get<NavMeshSurface>().Mesh();
-        EXPECT_FALSE(Level().EnemySpawnPoints().empty());
-        for (const auto& point : Level().EnemySpawnPoints()) {
-            const Vec3 gate = point->Position();
-            EXPECT_TRUE(enemyMesh.HasPath(gate, Start(), 0.5f)) << Where(gate);
-            if (const auto tower = Level().DefendedTower()) {
-                EXPECT_TRUE(enemyMesh.HasPath(gate, tower->Object().Position(), 2.f)) << Where(gate);
-            }
-        }
-
-        std::vector<Vec3> items;
-        for (const auto& point : Level().ItemPositions()) {
-            items.push_back(point->Position());
-            if (Level().EnemySpawnInsideChance() > 0.f) {
-                EXPECT_TRUE(enemyMesh.HasPath(items.back(), Start(), 0.5f)) << "rising " << Where(items.back());
-            }
-        }
-        Level().Object().ForEachInTree([&](SceneObject& object) {
-            if (object.Find<Brick>() || object.Find<Collectable>()) items.push_back(Flat(object.Position()));
-        });
-        const Pathfinder hero = HeroPaths(true);
-        for (const Vec3& item : items) EXPECT_TRUE(hero.Mesh().HasPath(Start(), item, Reach)) << Where(item);
-        EXPECT_GE(Level().MaxBricksSpawnable(), 5);
-    });
+    ForEachLevelUpTo(200, &LevelsTest::ExpectEverythingWithinReach);
 }
 
 TEST_F(LevelsTest, TheHeroCanNeitherLeaveALevelNorBeShutInByARebuiltWall) {
-    constexpr int half = 22;
-    ForEachLevelUpTo(30, [] {
-        const Pathfinder open = HeroPaths(false);
-        const Pathfinder walled = HeroPaths(true);
-        for (int i = 0; i < 4 * half * half; ++i) {
-            const Vec3 place(i % (2 * half) - half, 0.f, i / (2 * half) - half);
-            if (!walled.Mesh().NearestPoint(place, 0.2f) || !open.Mesh().HasPath(Start(), place, 0.2f)) continue;
-            EXPECT_TRUE(walled.Mesh().HasPath(Start(), place, 0.2f)) << "shut in " << Where(place);
-            for (const Vec3& side : {Axis::Right, -Axis::Right, Axis::Forward, -Axis::Forward}) {
-                EXPECT_FALSE(Physics::OverlapSphere(place + side * 1.5f, 0.1f, LayerMask::Of({"Ground"})).empty())
-                    << "the floor ends " << Where(place);
-            }
-        }
-    });
+    ForEachLevelUpTo(30, &LevelsTest::ExpectNoWayOutAndNoShutIn);
 }
 
 TEST_F(LevelsTest, TheFirstTwentyAreAllDifferentAndARetryKeepsTheLevel) {
