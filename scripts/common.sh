@@ -27,15 +27,27 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: says nothing when there is nothing to build.
 build() {
     local preset=$1
     shift
     (
         cd "$root"
         [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
-        cmake --build --preset "$preset" ${1:+--target "$@"}
+        cmake --build --preset "$preset" ${1:+--target "$@"} | build_output
     )
+}
+
+# The build's output without the lines that it prints every time, such as its check of the globbed folders. On a
+# terminal each step's line takes the place of the one before, as the build tool itself would show them there.
+build_output() {
+    local terminal=
+    [ ! -t 1 ] || terminal=1
+    awk -v terminal="$terminal" '
+        /^\[[0-9]+\/[0-9]+\] Re-checking globbed directories/ || /^ninja: no work to do/ { next }
+        terminal && /^\[[0-9]+\/[0-9]+\] / { printf "\r\033[K%s", substr($0, 1, 120); stepShown = 1; fflush(); next }
+        { if (stepShown) printf "\n"; stepShown = 0; print; fflush() }
+        END { if (stepShown) printf "\n" }'
 }
 
 # run_tests PRESET [CTEST OPTION...]
