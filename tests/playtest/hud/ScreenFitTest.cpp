@@ -144,11 +144,12 @@ TEST_F(ScreenFitTest, AShopOfManyMoreItemsFitsAndTheFingerScrollsToEachOfThemAtE
     contentFolder = content.Path();
     Launch(30, 100000, "{ads: {fill: false}, remoteConfig: {}}");
 
-    for (const auto& [button, page, count] : {std::tuple{"OpenShop", "Skins", 11u}, {"ToWeapons", "Weapons", 15u}}) {
+    for (const auto& [button, page, items] : {std::tuple{"OpenShop", "Skins", &GameManager::SkinsList},
+                                              {"ToWeapons", "Weapons", &GameManager::WeaponsList}}) {
         Press(button);
         ExpectToFit(page);
         const auto cards = Shown(fmt::format("{}/Entries", page))->FindAllInChildren<UIShopItem>();
-        EXPECT_EQ(cards.size(), count);
+        EXPECT_EQ(cards.size(), (Game().*items)().size());
         for (const glm::ivec2& size : SupportedSizes) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", page, size.x, size.y));
             Screen::SetSize(size.x, size.y);
