@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "engine/animation/Animator.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "engine/runtime/AppInfo.h"
 #include "game/enemies/EnemyBehaviour.h"
 #include "game/enemies/ZombieBehavior.h"
@@ -32,52 +33,44 @@ protected:
         return text;
     }
 
-    /// Follows the document, and returns how many of each kind of step it took.
+    /// Follows the document: its YAML blocks, its copies of a definition and the names it adds to lists, counted.
     static std::array<int, 3> FollowDocument(const ContentCopy& content) {
         const std::string document = Document();
-        const std::regex file("`content/([^`]+\\.yaml)`");
-        const std::regex block("```yaml\n([^`]*?)[ ]*```");
         std::array<int, 3> steps{};
-
         std::string::size_type read = 0;
-        for (auto found = std::sregex_iterator(document.begin(), document.end(), block);
-             found != std::sregex_iterator(); ++found) {
-            // The last file that the text before the block names is where it goes.
-            const std::string before = document.substr(read, found->position() - read);
-            read = found->position() + found->length();
-            std::string target;
-            for (auto name = std::sregex_iterator(before.begin(), before.end(), file); name != std::sregex_iterator();
-                 ++name)
-                target = (*name)[1];
-            if (target.empty()) throw std::runtime_error("a YAML block follows no file name: " + (*found)[1].str());
-            if (std::filesystem::exists(content.Path() / target))
-                content.Append(target, Unindented((*found)[1].str()));
+        for (const std::smatch& block : Matches(document, std::regex("```yaml\n([^`]*?)[ ]*```"))) {
+            // It goes to the last file that the text before it names.
+            const std::string before = document.substr(read, block.position() - read);
+            read = block.position() + block.length();
+            const auto files = Matches(before, std::regex("`content/([^`]+\\.yaml)`"));
+            if (files.empty()) throw std::runtime_error("a YAML block follows no file name: " + block[1].str());
+            const std::string file = files.back()[1];
+            if (std::filesystem::exists(content.Path() / file))
+                content.Append(file, Unindented(block[1].str()));
             else
-                content.Write(target, Unindented((*found)[1].str()));
+                content.Write(file, Unindented(block[1].str()));
             ++steps[0];
         }
-
-        const std::regex copy("In `content/([^`]+)`, copy `(\\w+)` under a new name, say `(\\w+)`");
-        for (auto found = std::sregex_iterator(document.begin(), document.end(), copy); found != std::sregex_iterator();
-             ++found) {
-            const std::string text = content.Read((*found)[1].str());
-            const std::smatch& match = *found;
+        for (const std::smatch& copy :
+             Matches(document, std::regex("In `content/([^`]+)`, copy `(\\w+)` under a new name, say `(\\w+)`"))) {
             std::smatch definition;
-            const std::regex original("(^|\n)\\w+ " + match[2].str() + ":\n(  [^\n]*\n)*");
-            if (!std::regex_search(text, definition, original)) throw std::runtime_error("nothing to copy");
-            content.Append(match[1].str(),
-                           std::regex_replace(definition.str(), std::regex(" " + match[2].str() + ":"),
-                                              " " + match[3].str() + ":", std::regex_constants::format_first_only));
+            const std::string text = content.Read(copy[1].str());
+            if (!std::regex_search(text, definition, std::regex("\\w+ " + copy[2].str() + ":\n(  [^\n]*\n)*")))
+                throw std::runtime_error("there is no " + copy[2].str() + " to copy");
+            content.Append(copy[1].str(), std::regex_replace(definition.str(), std::regex(" " + copy[2].str() + ":"),
+                                                             " " + copy[3].str() + ":"));
             ++steps[1];
         }
-
-        const std::regex add("Add `(\\w+)` to the end of `(\\w+)` in `content/([^`]+)`");
-        for (auto found = std::sregex_iterator(document.begin(), document.end(), add); found != std::sregex_iterator();
-             ++found) {
-            content.AddToList((*found)[3].str(), (*found)[2].str(), std::array{(*found)[1].str()});
+        for (const std::smatch& add :
+             Matches(document, std::regex("Add `(\\w+)` to the end of `(\\w+)` in `content/([^`]+)`"))) {
+            content.AddToList(add[3].str(), add[2].str(), std::array{add[1].str()});
             ++steps[2];
         }
         return steps;
+    }
+
+    static std::vector<std::smatch> Matches(const std::string& text, const std::regex& pattern) {
+        return {std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()};
     }
 
     template <class T>
@@ -112,6 +105,7 @@ TEST_F(AddingContentTest, TheDocumentsLevelEnemyAndShopItemLoadAndPassTheLevelCh
     SceneObject& ghoul = *enemies.at("Ghoul");
     SceneObject& runner = *enemies.at("RunnerZombie");
     EXPECT_EQ(ghoul.Get<EnemyBehaviour>().Data().Name(), "GhoulData");
+    EXPECT_EQ(ghoul.FindDescendant("Model")->Get<MeshRenderer>().GetModel()->Name(), "Ghoul");
     EXPECT_EQ(ghoul.FindDescendant("Model")->LocalScale(), runner.FindDescendant("Model")->LocalScale());
     EXPECT_EQ(FieldOf<Animator>(*ghoul.FindDescendant("Model"), "speed"),
               FieldOf<Animator>(*runner.FindDescendant("Model"), "speed"));
