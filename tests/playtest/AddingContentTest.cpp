@@ -16,10 +16,13 @@ namespace {
 /// sentences that add a name to a list or copy a definition are carried out on a copy of the content.
 class AddingContentTest : public LevelsTest {
 protected:
+    /// Beside the content that the build links to.
     static std::string Document() {
         const auto file =
             std::filesystem::canonical(AppInfo::ShippedContentFolder()).parent_path() / "docs/adding-content.md";
-        return ReadFile(file).value();
+        auto text = ReadFile(file);
+        if (!text) throw std::runtime_error("There is no " + file.string());
+        return *std::move(text);
     }
 
     /// Without the indentation that a block takes from the list item that holds it.
