@@ -4,6 +4,7 @@
 
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Physics.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "game/bricks/Brick.h"
 #include "game/buildings/BuildingBridge.h"
 #include "game/buildings/DefendedTower.h"
@@ -97,6 +98,18 @@ TEST_F(LevelsTest, InTheFirstTwoHundredEnemiesReachTheirTargetsAndTheHeroEveryIt
 
 TEST_F(LevelsTest, TheHeroCanNeitherLeaveALevelNorBeShutInByARebuiltWall) {
     ForEachLevelUpTo(30, &LevelsTest::ExpectNoWayOutAndNoShutIn);
+}
+
+TEST_F(LevelsTest, NoPalisadeIsLeftStandingInTheMouthOfAnOpenCorridor) {
+    ForEachLevelUpTo(30, [] {
+        for (const auto& point : Level().EnemySpawnPoints()) {
+            const Vec3 mouth = point->Parent()->Position();
+            for (const MeshRenderer* renderer : Level().Object().FindAllInChildren<MeshRenderer>()) {
+                if (renderer->GetModel()->Name() != "Palisade") continue;
+                EXPECT_GT(glm::distance(renderer->Object().Position(), mouth), 1.f) << Where(mouth);
+            }
+        }
+    });
 }
 
 TEST_F(LevelsTest, TheFirstTwentyAreAllDifferentAndARetryKeepsTheLevel) {

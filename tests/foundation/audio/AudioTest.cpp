@@ -104,7 +104,7 @@ TEST_F(AudioTest, APlacedSoundComesFromItsSideAndFadesWithDistance) {
 TEST_F(AudioTest, ThePoolGrowsWithTheSoundsAndShrinksBackEvenWhenTheyOutlastTheirClips) {
     const auto& emitters = Scene::FindByName("Manager")->Children();
     EXPECT_EQ(Play("Missing"), std::nullopt);
-    for (std::uint32_t key = 0; key < 12; ++key) {
+    for (std::uint32_t key = 0; key < 18; ++key) {
         EXPECT_EQ(Play("Beep", "Slow"), key);
         if (key % 6 < 5) continue;
         EXPECT_EQ(emitters.size(), 6);

@@ -68,6 +68,18 @@ TEST_F(EnemyTest, ACrowdSplitsBetweenPlayerAndTowerAndFindsRoomAroundIt) {
         << countIn(State::AttackingBuilding);
 }
 
+TEST_F(EnemyTest, AZombieSlowedByThePlayerThatTurnsOnAWallWalksOnAtFullSpeedOnceItFalls) {
+    MovePlayer(Vec3(0.f));
+    auto& zombie = Walker<ZombieBehavior>("Zombie", {0, 0, 4});
+    ASSERT_TRUE(RunUntil([&] { return zombie.CurrentState() == State::AttackingPlayer; }));
+    auto& wall = Spawn<BuildableWall>("Wall", zombie.Object().Position() + Axis::Forward * 0.8f);
+    ASSERT_TRUE(RunUntil([&] { return zombie.CurrentState() == State::AttackingBuilding; }));
+    MovePlayer({-12, 0, -12});
+    wall.Destroy();
+    RunFor(2);
+    EXPECT_NEAR(glm::length(zombie.Object().Get<NavMeshAgent>().Velocity()), zombie.Behaviour().Data().Speed(), 0.05f);
+}
+
 TEST_F(EnemyTest, ARisingZombieWaitsAndOneThatRisesAtAWallKeepsAttackingIt) {
     Spawn("Wall", {0, 0, 5});
     auto& free = Walker<ZombieBehavior>("Zombie", {8, 0, 0});

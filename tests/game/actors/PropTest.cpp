@@ -39,7 +39,7 @@ TEST_F(PropTest, EachPowerUpWorksOnceAndAppearsOnlyWhenItIsOfUse) {
     EXPECT_EQ(Scene::FindAll<Collectable>().size(), 1u);
 }
 
-TEST_F(PropTest, TheMachineServesAHealthyPlayerWhoStaysForAsLongAsHeCanPayAndNeverAHeal) {
+TEST_F(PropTest, TheMachineServesALivePlayerWhoStaysForAsLongAsHeCanPayAndNeverAHeal) {
     const auto& machine = Spawn<VendingMachine>("VendingMachine", {0, 0, 1.2f});
     Game().Inventory().SetCoins(16, false);
     for (int left = 14; left >= 0; left -= 2) {
@@ -51,6 +51,15 @@ TEST_F(PropTest, TheMachineServesAHealthyPlayerWhoStaysForAsLongAsHeCanPayAndNev
     RunFor(1);
     EXPECT_TRUE(machine.IsDrinkReady());
     EXPECT_FALSE(Player().IsInvincible() || Player().IsSpedUp());
+
+    Game().Inventory().SetCoins(4, false);
+    Player().Kill();
+    MovePlayer({8, 0, 8});
+    RunFrames(2);
+    MovePlayer(Vec3(0.f));
+    RunFor(1);
+    EXPECT_EQ(Game().Inventory().Coins(), 4);
+    EXPECT_TRUE(machine.IsDrinkReady());
 }
 
 TEST_F(PropTest, AMineNeedsThePlayerToArmItAndAnEnemyToSetItOffAndComesBack) {
@@ -91,7 +100,7 @@ TEST_F(PropTest, WhoeverFallsOffTheLevelDiesShieldOrNot) {
     EXPECT_FALSE(enemy);
 }
 
-TEST_F(PropTest, ASphereZoneFindsThePlayerByAScanAndLosesHimWhenSwitchedOff) {
+TEST_F(PropTest, ASphereZoneFindsThePlayerByAScanAndLosesHimOnlyWhenSwitchedOff) {
     auto& zone = Spawn<PlayerInteractionZone>("RoundZone", {7, 0, 7});
     std::string events;
     zone.PlayerEntered.Subscribe(zone, [&] { events += "in "; });
@@ -101,6 +110,8 @@ TEST_F(PropTest, ASphereZoneFindsThePlayerByAScanAndLosesHimWhenSwitchedOff) {
     zone.ScanZoneForPlayer();
     RunFrames(2);
     zone.SetEnabled(false);
+    RunFrames(2);
+    zone.SetEnabled(true);
     RunFrames(2);
     zone.SetEnabled(true);
     RunFrames(2);
