@@ -89,10 +89,9 @@ void AdsManager::CloseAd() {
 }
 
 void AdsManager::OnVideoSuccess() {
-    // Taken first, since a listener or the callback itself may show the next video.
-    const auto pay = std::exchange(_onCompleteCallback, nullptr);
     CloseAd();
-    if (pay) pay();
+    if (_onCompleteCallback) _onCompleteCallback();
+    _onCompleteCallback = nullptr;
 }
 
 bool AdsManager::PacingAllowsInterstitial() const {

@@ -44,8 +44,6 @@ void AbstractBuilding::Destroy() {
 void AbstractBuilding::SetNewMaxHealth(int newMaxHealth) {
     const int missing = _maxHealth - _hp;
     _maxHealth = newMaxHealth;
-    // A lower maximum is no hit, and must not be reported as a loss of health.
-    _hp = std::min(_hp, _maxHealth);
     if (_healthBar) _healthBar->SetMaxHealth(float(_maxHealth), true);
     SetHealth(std::max(1, _maxHealth - missing));
 }

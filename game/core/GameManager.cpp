@@ -55,13 +55,14 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnAdOpened() {
-    // A second ad on top of the first must not make a stopped clock the one to come back to.
-    if (!_timeScale) _timeScale = Time::Scale();
+    _timeScale = Time::Scale();
     Time::SetScale(0.f);
     AudioListener::SetPaused(true);
 }
 
 void GameManager::OnAdClosed() {
+    // An ending that the SDK reports without an opening of ours (a show that it was asked for directly) has no
+    // saved scale: it must leave the clock alone, for a scale that was never saved is a clock stopped for good.
     if (_timeScale) Time::SetScale(*std::exchange(_timeScale, std::nullopt));
     AudioListener::SetPaused(false);
 }

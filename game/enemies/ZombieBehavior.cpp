@@ -86,6 +86,8 @@ void ZombieBehavior::OnAttackFrame() {
 }
 
 void ZombieBehavior::SwitchState(State state) {
+    // Speed and swing follow every change, or a zombie slowed by the player that turns on a building would crawl on
+    // for the rest of its life.
     _state = state;
     const bool attacksPlayer = state == State::AttackingPlayer;
     _animator->SetBool(AnimatorParameters::IsAttacking, attacksPlayer || state == State::AttackingBuilding);

@@ -46,7 +46,7 @@ void PlayerController::Kill() {
 
 void PlayerController::ResetState() {
     RemoveBricks(BricksCarried());
-    _healthBar->SetActive(true);
+    // An upgraded maximum goes to the bar too: under the old one the bar would read full while he is hurt.
     _healthBar->SetMaxHealth(float(_maxHealth), true);
     SetHp(_maxHealth);
     StopAttacking();

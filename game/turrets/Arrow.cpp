@@ -33,6 +33,7 @@ void Arrow::DestroyArrow() {
 
 void Arrow::OnPhysicsStep() {
     if (_stop) return;
+    // Asked at every step rather than told of a death: a target that is taken away without dying tells nobody.
     if (!_target || !_target->IsAlive()) return FlyOn();
 
     const Vec3 aimPoint = _target->AimPoint().Position();

@@ -79,7 +79,7 @@ void UIFortuneWheel::StopWheel() {
 void UIFortuneWheel::OnUpdate() {
     if (_stopped) return;
     _cursorCenter->SetLocalEulerAngles({0.f, 0.f, _angle});
-    _angle = Math::CommonMath::AngleValue(_angle + Time::Delta() * _angularSpeed);
+    _angle += Time::Delta() * _angularSpeed;
     if (_stopping) {
         _angularSpeed -= Time::Delta() * _rotationDrag;
         if (_angularSpeed <= 0.f) HandleStop();

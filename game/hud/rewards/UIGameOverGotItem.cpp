@@ -39,11 +39,10 @@ void UIGameOverGotItem::Show(ItemShopData& item, bool isWeapon) {
 }
 
 void UIGameOverGotItem::TakeItem() {
-    if (!_closeTween.IsActive()) OfferVideo(*_uiChannel, "RV_UnlockAdItem", this, [this] { OnItemTaken(); });
+    OfferVideo(*_uiChannel, "RV_UnlockAdItem", this, [this] { OnItemTaken(); });
 }
 
 void UIGameOverGotItem::Close() {
-    if (_closeTween.IsActive()) return;
     ClosedUIEvent.Raise();
     _closeTween = Tweens::Scale(Object(), 0.f, _animTimeOnClose).SetEase(Ease::InBounce).OnComplete([this] { Hide(); });
 }

@@ -68,6 +68,7 @@ bool UIAnchorImage::IsShownAt(Vec2 point, const Box& inner) const {
     if (_automaticVisibility != AutomaticVisibility::OutsideScreenBounded) {
         return _automaticVisibility == AutomaticVisibility::OutsideScreen;
     }
+    // From the screen as it is now, since a window can be resized.
     const glm::ivec2 screen(_camera->PixelWidth(), _camera->PixelHeight());
     return Box::Around(screen / 2, _offScreenBoundLimits * float(_maxDistRelativeToY ? screen.y : screen.x))
         .Contains(point);

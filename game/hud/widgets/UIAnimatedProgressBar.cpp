@@ -16,10 +16,7 @@ void UIAnimatedProgressBar::DoAnimatedPercentage(float from, float to) {
     _percentageTxt->SetColor(_txtColor);
     _tween.Kill();
     _tween = Tweens::Value(this, from, to, _animationTime, [this](float value) { ShowValue(value); });
-    _tween.OnComplete([this, to] {
-        ShowValue(to);  // The tween's last value may be a rounding error short, which would read 99%.
-        OnAnimationEnded(to == 1.f);
-    });
+    _tween.OnComplete([this, to] { OnAnimationEnded(to == 1.f); });
 }
 
 void UIAnimatedProgressBar::OnCreate() {
