@@ -11,6 +11,7 @@
 #include "game/enemies/KamikazeBehavior.h"
 #include "game/enemies/ZombieBehavior.h"
 #include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerCameraFraming.h"
 #include "game/prisoners/Prisoner.h"
 #include "game/props/GroundBomb.h"
 #include "game/props/KillPlane.h"
@@ -34,7 +35,8 @@ void RegisterActorTypes() {
                     PrefabPool>();
     Types::Register<DebugButtonsContainer, DebugCheatCodes, DebugAdsManagerAdder, ChildrenVisualizer, DrawBoxCollider,
                     PlayerDebugTeleporter>();
-    Types::Register<PlayerController, PlayerMovement, PlayerAnimation, PlayerModelRefs, CharacterAnimatorProxy>();
+    Types::Register<PlayerController, PlayerMovement, PlayerAnimation, PlayerModelRefs, CharacterAnimatorProxy,
+                    PlayerCameraFraming>();
     Types::Register<WeaponData, WeaponController, WeaponEffectController, WeaponTriggerArea>();
     Types::Register<BrickCommonData, Brick, CharacterPickupArea>();
     Types::Register<BuildableWall, WallLayout, WallBrick, BuildingBridge, DefendedTower>();

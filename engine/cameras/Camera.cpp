@@ -44,9 +44,9 @@ int Camera::PixelHeight() const {
     return Screen::Height();
 }
 
-Vec2 Camera::HalfView() const {
+Vec2 Camera::HalfView(float fieldOfView) {
     const float aspect = Screen::Size().x / Screen::Size().y;
-    const float height = std::tan(glm::radians(_fieldOfView) / 2.f) * std::max(NarrowestAspect / aspect, 1.f);
+    const float height = std::tan(glm::radians(fieldOfView) / 2.f) * std::max(NarrowestAspect / aspect, 1.f);
     return {height * aspect, height};
 }
 

@@ -27,6 +27,9 @@ public:
     /// instead of less at the sides.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    /// Half the width and height of what a camera of that field of view sees at a distance of 1, on the screen as it is
+    /// now.
+    static Vec2 HalfView(float fieldOfView);
     AntialiasingMode Antialiasing() const { return _antialiasing; }
     void SetAntialiasing(AntialiasingMode mode) { _antialiasing = mode; }
 
@@ -43,8 +46,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    /// Half the width and height of what is seen at a distance of 1.
-    Vec2 HalfView() const;
+    Vec2 HalfView() const { return HalfView(_fieldOfView); }
 
     float _fieldOfView = 50.f;
     float _near = 0.5f;

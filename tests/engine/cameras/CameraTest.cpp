@@ -1,4 +1,5 @@
 #include "engine/cameras/Camera.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/window/Screen.h"
 #include "tests/support/EngineTest.h"
 
@@ -20,6 +21,12 @@ protected:
     }
 
     static Vec3 Eye() { return Camera::Main()->Object().Position(); }
+
+    /// Where the ray through that pixel meets the ground.
+    static Vec3 GroundAt(Vec2 pixel) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(pixel);
+        return ray.PointAt(-ray.origin.y / ray.direction.y);
+    }
 };
 
 TEST_F(CameraTest, ScreenPointsAndRaysAgreeAtAnyScreenShape) {
@@ -45,6 +52,31 @@ TEST_F(CameraTest, ItTrailsAWalkingTargetButJumpsWithOneThatIsMoved) {
     hero.SetPosition({50, 0, 0});
     RunFrames();
     EXPECT_THAT(Eye(), IsNear(Vec3(50, 10, -10), 0.001f));
+}
+
+TEST_F(CameraTest, AFramedShotHoldsTheTargetInTheFrameAndTheFrameToTheBounds) {
+    SceneObject& hero = *Scene::FindByName("Hero");
+    const Box frame{{0, 100}, {540, 880}};
+    const auto shoot = [&](Box bounds, Vec3 at) {
+        Scene::FindByName("Chase")->Get<VirtualCamera>().SetFraming(Framing{frame, bounds, 1.f});
+        hero.SetPosition(at);
+        RunFor(2);
+        EXPECT_TRUE(frame.Contains(Vec2(Camera::Main()->WorldToScreenPoint(at))));
+    };
+    const auto inFrame = [&](Vec3 point) { return frame.Contains(Vec2(Camera::Main()->WorldToScreenPoint(point))); };
+
+    // With room all round, the target is in the middle of the frame, wherever that is on the screen.
+    shoot({{-50, -50}, {50, 50}}, {3, 0, 4});
+    EXPECT_THAT(Vec2(Camera::Main()->WorldToScreenPoint({3, 0, 4})), IsNear(frame.Center(), 0.5f));
+
+    // At the end of a long level, the frame's near edge, its narrowest, stops at the level's side.
+    shoot({{-20, -2}, {20, 2}}, {-20, 0, 0});
+    EXPECT_NEAR(GroundAt(frame.min).x, -20.f, 0.01f);
+
+    // A level smaller than the frame is seen whole, to the height given, wherever the target stands in it.
+    shoot({{-2, -2}, {2, 2}}, {2, 0, -2});
+    for (const Vec3& corner : {Vec3(-2, 0, -2), Vec3(2, 0, -2), Vec3(-2, 1, 2), Vec3(2, 1, 2)})
+        EXPECT_TRUE(inFrame(corner));
 }
 
 TEST_F(CameraTest, ItBlendsToAnotherVirtualCameraAndTurnsBackWithoutAJump) {
