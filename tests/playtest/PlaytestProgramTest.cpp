@@ -27,6 +27,13 @@ TEST(PlaytestProgram, SkilledWinsLevelThreeTheSameWayForASeedWithOrWithoutPictur
     EXPECT_NE(hashOf(RunPlaytest({"--level", "3", "--seed", "8", "--window", "135x240"})), hashOf(line));
 }
 
+TEST(PlaytestProgram, TheNoviceLearnsTheFirstLessonByTouchesTheSameWayForASeed) {
+    const std::vector<std::string> options{"--player", "novice", "--seed", "2", "--window", "135x240"};
+    const std::string line = RunPlaytest(options);
+    EXPECT_THAT(line, ContainsRegex(R"(^\{"level":1,"won":true,.*"bricks":[1-9][0-9]*,.*"errors":0,)"));
+    EXPECT_EQ(RunPlaytest(options), line);
+}
+
 TEST(PlaytestProgram, ABadOptionGetsOneLine) {
     for (const auto& [option, value] :
          {std::pair("--player", "nobody"), {"--matches", "0"}, {"--shots", "/dev/null/shots"}}) {

@@ -28,4 +28,16 @@ void Pathfinder::Refresh() {
     _mesh.emplace(_level->Object(), hero, LayerMask::Of({"Ground"}));
 }
 
+NavPath Pathfinder::PathTo(Vec3 from, const SceneObject& object, float clearance) const {
+    const Vec3 target = Flat(object.Position());
+    NavPath best;
+    const Vec3 forward = object.Forward();
+    for (const Vec3& side : {Normalized(Flat(from) - target), forward, -forward}) {
+        NavPath path = _mesh->FindPath(from, target + side * clearance, 0.7f);
+        if (path.isComplete && (!best.isComplete || path.Length() < best.Length())) best = std::move(path);
+        if (clearance == 0.f) break;
+    }
+    return best;
+}
+
 }  // namespace Tarnwick::Playtest

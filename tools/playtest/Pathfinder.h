@@ -19,6 +19,9 @@ public:
     /// Looks again at what may have changed.
     void Refresh();
     const NavMesh& Mesh() const { return *_mesh; }
+    /// The shortest way to stand `clearance` short of the object. Something solid is tried from each side, since the
+    /// nearest one may be the wrong side of a wall.
+    NavPath PathTo(Vec3 from, const SceneObject& object, float clearance) const;
 
 private:
     Ref<LevelController> _level;

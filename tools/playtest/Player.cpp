@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/window/Screen.h"
 #include "game/match/MatchManager.h"
+#include "tools/playtest/NovicePlayer.h"
 #include "tools/playtest/Shopper.h"
 #include "tools/playtest/Tactician.h"
 #include "tools/playtest/Touches.h"
@@ -12,11 +13,6 @@ namespace {
 
 /// Long enough for a screen to have come to rest.
 constexpr float ReadingTime = 1.6f;
-
-/// Gets past what the phone has put over the game. An ad is watched to its end.
-bool DismissOverlay() {
-    return Touches::TapAny({"Accept", "CloseAd", "Ok"});
-}
 
 class IdlePlayer final : public Player {
     using Player::Player;
@@ -84,7 +80,12 @@ class SkilledPlayer final : public Player {
 
 }  // namespace
 
+bool Player::DismissOverlay() {
+    return Touches::TapAny({"Accept", "CloseAd", "Ok"});
+}
+
 std::unique_ptr<Player> Player::Create(PlayerKind kind, int seed) {
+    if (kind == PlayerKind::Novice) return std::make_unique<NovicePlayer>(seed);
     if (kind == PlayerKind::Idle) return std::make_unique<IdlePlayer>(seed);
     if (kind == PlayerKind::Monkey) return std::make_unique<MonkeyPlayer>(seed);
     return std::make_unique<SkilledPlayer>(seed);

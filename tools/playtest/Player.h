@@ -6,6 +6,7 @@ namespace Tarnwick::Playtest {
 
 enum class PlayerKind {
     Skilled,  ///< Collects, builds, fights, shops and takes rewards.
+    Novice,   ///< Plays as a newcomer does: late, a little off, the nearest thing first.
     Idle,     ///< Presses only what it takes to start the next match.
     Monkey,   ///< Touches at random.
 };
@@ -26,6 +27,8 @@ public:
 protected:
     /// Returns the seconds until it wants to act again.
     virtual float Act() = 0;
+    /// Gets past what the phone has put over the game. An ad is watched to its end.
+    static bool DismissOverlay();
 
     /// Its own, so that the player's whims leave the game's draws alone.
     RandomGenerator _random;

@@ -63,7 +63,8 @@ Vec3 Tactician::Direction() {
         const auto score = [value](float distance) { return value / (distance + 2.5f); };
         if (score(std::max(0.f, GroundDistance(_position, goal.object->Position()) - goal.clearance)) <= bestScore)
             continue;
-        const NavPath path = goal.isReached ? NavPath{{}, true} : PathTo(goal);
+        const NavPath path =
+            goal.isReached ? NavPath{{}, true} : _pathfinder->PathTo(_position, *goal.object, goal.clearance);
         if (!path.isComplete || score(path.Length()) <= bestScore) continue;
 
         bestScore = score(path.Length());
@@ -74,19 +75,6 @@ Vec3 Tactician::Direction() {
             goal.isReached ? Vec3(0.f) : (corner == path.corners.end() ? goal.object->Position() : *corner) - _position;
     }
     return direction;
-}
-
-NavPath Tactician::PathTo(const Goal& goal) const {
-    const Vec3 target = Flat(goal.object->Position());
-    NavPath best;
-    // Something solid is tried from each side, since the nearest one may be the wrong side of a wall.
-    const Vec3 forward = goal.object->Forward();
-    for (const Vec3& side : {Normalized(Flat(_position) - target), forward, -forward}) {
-        NavPath path = _pathfinder->Mesh().FindPath(_position, target + side * goal.clearance, 0.7f);
-        if (path.isComplete && (!best.isComplete || path.Length() < best.Length())) best = std::move(path);
-        if (goal.clearance == 0.f) break;
-    }
-    return best;
 }
 
 std::optional<Vec3> Tactician::Escape() const {

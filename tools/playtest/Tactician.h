@@ -30,7 +30,6 @@ private:
     void AddDeliveries();
     void AddDelivery(PlayerInteractionZone& zone, int bricksNeeded, float value, float clearance);
     std::optional<Vec3> Escape() const;
-    NavPath PathTo(const Goal& goal) const;
 
     Ref<LevelController> _level;
     std::optional<Pathfinder> _pathfinder;

@@ -21,8 +21,10 @@ struct Options {
 };
 
 const std::map<std::string, PlayerKind>& PlayerKinds() {
-    static const std::map<std::string, PlayerKind> kinds{
-        {"skilled", PlayerKind::Skilled}, {"idle", PlayerKind::Idle}, {"monkey", PlayerKind::Monkey}};
+    static const std::map<std::string, PlayerKind> kinds{{"skilled", PlayerKind::Skilled},
+                                                         {"novice", PlayerKind::Novice},
+                                                         {"idle", PlayerKind::Idle},
+                                                         {"monkey", PlayerKind::Monkey}};
     return kinds;
 }
 
