@@ -77,17 +77,19 @@ Vec3 Instinct::Direction() {
 Instinct::Aim Instinct::Choose() {
     if (auto fight = Fight()) return *std::move(fight);
     const int carried = Hero().BricksCarried();
-    if (carried == 0) _load = _random.Range(3, 9);
-    std::optional<Aim> pickUp = carried >= _load ? std::nullopt : PickUp();
-    if (!pickUp && carried > 0) {
+    // How many bricks feel like enough is made up afresh each time its hands are empty.
+    if (carried == 0 && _load == 0) _load = _random.Range(3, 9);
+    if (carried < _load) {
+        if (auto pickUp = PickUp()) return *std::move(pickUp);
+    }
+    if (carried > 0) {
         if (auto delivery = Delivery()) {
             // Once it has set out to build, it hands over all it carries.
             _load = 0;
             return *std::move(delivery);
         }
     }
-    if (!pickUp && carried >= _load) pickUp = PickUp();
-    return pickUp.value_or(Aim{});
+    return PickUp().value_or(Aim{});
 }
 
 std::optional<Instinct::Aim> Instinct::Fight() const {

@@ -41,7 +41,7 @@ private:
     /// What it has made up its mind to do, and when it will act on it.
     std::deque<std::pair<double, Aim>> _pending;
     Aim _aim;
-    /// The bricks it wants before it goes to build.
+    /// The bricks it wants before it goes to build; none once it has set out to build.
     int _load = 0;
     /// In degrees: how far its thumb is off the way it means to run.
     float _error = 0.f;
