@@ -1,5 +1,6 @@
 #include "engine/core/Preferences.h"
 #include "engine/ui/touch/EventDispatcher.h"
+#include "engine/window/Screen.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "game/hud/widgets/PopupTextHandler.h"
@@ -52,6 +53,15 @@ TEST_F(WidgetTest, TheJoystickSendsUnitDirectionsFromACentreThatTrailsTheFinger)
     Input::Press({500.f, 800.f});
     Input::Move({500.f, 790.f});
     EXPECT_EQ(stick, Vec2(0.f, -1.f));
+    Input::Lift();
+
+    // A window made twice as wide after the stick was made gives it twice the radius.
+    Screen::SetSize(1080, 1920);
+    Input::Press({100.f, 300.f});
+    Input::Move({400.f, 300.f});
+    Input::Move({292.f, 310.f});
+    EXPECT_THAT(stick, IsNear(Vec2(0.f, 1.f), 0.001f));
+    Screen::SetSize(Screen::DefaultSize.x, Screen::DefaultSize.y);
 }
 
 TEST_F(WidgetTest, AnAnimatedBarTakesItsFullColourOnlyAtAHundredPercent) {
@@ -96,6 +106,12 @@ TEST_F(WidgetTest, AnEnemyMarkerPointsFromTheEdgeAtWhatIsNearButOutOfSight) {
     EXPECT_THAT(arrow.ScreenPosition(), IsNear(Vec2(20.f, 480.f), 0.1f));
     EXPECT_THAT(marker.Object().Right(), IsNear(-Axis::Right, 0.01f));
     EXPECT_TRUE(shownFor({0.f, 0.f, -10.f}));
+
+    // Its bounds follow the window as it is resized, as the view does.
+    EXPECT_TRUE(shownFor({-8.f, 0.f, 10.f}));
+    Screen::SetSize(1080, 1920);
+    EXPECT_TRUE(shownFor({-8.f, 0.f, 10.f}));
+    Screen::SetSize(Screen::DefaultSize.x, Screen::DefaultSize.y);
 
     enemy.Destroy();
     RunFrames(2);
