@@ -111,6 +111,20 @@ TEST_F(MatchTest, TheTowersFallLosesOnceAndTakesTheHeroWithIt) {
     EXPECT_THAT(Journal({"level_failed"}), SizeIs(1));
 }
 
+TEST_F(MatchTest, TheSecondLessonGivesControlBackWhenItsZombieFallsBeforeTheTowerIsHurt) {
+    Boot(2);
+    StartMatch();
+    const DefendedTower& tower = *Level().DefendedTower();
+    Scene::FindByName("FirstZombie")->Get<EnemyBehaviour>().Kill(false, false, false);
+    RunFor(1);
+    ASSERT_EQ(tower.Hp(), tower.MaxHealth());
+    const Vec3 start = Hero().Object().Position();
+    Touches::Steer({1, 0, 0});
+    RunFor(1);
+    Touches::Steer({});
+    EXPECT_GT(glm::distance(Hero().Object().Position(), start), 1.f);
+}
+
 TEST_F(MatchTest, ALessonThatEndsAfterItsMatchIsLostStartsNoCountdown) {
     Boot();
     StartMatch();
