@@ -15,7 +15,8 @@ void WeaponTriggerArea::Deactivate() {
 
 void WeaponTriggerArea::OnTriggerEnter(Collider& other) {
     EnemyBehaviour* enemy = EnemyBehaviour::Of(other);
-    // One that is dead already would never be taken off the list again.
+    // One that is dead already has told of its death, so it would stay listed after it is gone and the area would
+    // not read empty.
     if (!enemy || !enemy->IsAlive()) return;
     std::erase(_enemiesInArea, Ref<EnemyBehaviour>());
     _enemiesInArea.emplace_back(enemy);

@@ -1,4 +1,5 @@
 #include "game/buildings/BuildableWall.h"
+#include "game/weapons/WeaponTriggerArea.h"
 #include "tests/game/actors/ActorTest.h"
 
 namespace Tarnwick {
@@ -63,6 +64,20 @@ TEST_F(WeaponTest, ABlowAtATargetThatHasVanishedHitsNothingAndEndsTheAttack) {
     RunFrames();
     EXPECT_FALSE(Weapon().PerformAttack());
     EXPECT_FALSE(Player().IsAttacking());
+}
+
+TEST_F(WeaponTest, ARangeTakesNoEnemyThatDiedAsItCameIn) {
+    // Whatever strikes at the moment of entry, such as a mine, may be told of it before another range is.
+    auto& killer = Spawn<WeaponTriggerArea>("EnemySensor", {10, 0, 10});
+    auto& range = Spawn<WeaponTriggerArea>("EnemySensor", {10, 0, 10});
+    killer.EnemyEntered.Subscribe(&killer, [](EnemyBehaviour& enemy) { enemy.Kill(false, false, false); });
+    int entries = 0;
+    range.FirstEnemyEntered.Subscribe(&range, [&entries](EnemyBehaviour&) { ++entries; });
+    RunFrames(2);
+    Dummy({10, 0, 10});
+    RunFor(0.5);
+    EXPECT_EQ(entries, 0);
+    EXPECT_TRUE(range.IsEmpty());
 }
 
 }  // namespace
