@@ -50,6 +50,19 @@ TEST_F(PrisonerTest, CollectsTheFloorsBricksAndRepairsTheNearestDamagedWall) {
     EXPECT_TRUE(RunUntil([&] { return walls[2]->ActiveBricks() == 10; }, 1));
 }
 
+TEST_F(PrisonerTest, RepairsAWallThatHeStandsAtAlreadyWhenHeComesToHaveBricks) {
+    Restart();
+    LoadYard("", "Wall: {template: Wall, with: {missing: 2}, position: [8, 0, 0.6]}");
+    const BuildableWall& wall = *Scene::FindAll<BuildableWall>().front();
+    const int bricks = wall.ActiveBricks();
+    auto& prisoner = Spawn<Prisoner>("Prisoner", {8, 0, 0});
+    prisoner.GiveBrick(Spawn<Brick>("Brick", {8, 0, 0}));
+    MovePlayer({7, 0, 0});
+    RunFrames(2);
+    MovePlayer({-13, 0, 13});
+    EXPECT_TRUE(RunUntil([&] { return wall.ActiveBricks() == bricks + 1; }, 12));
+}
+
 TEST_F(PrisonerTest, FightsThoseAtHisCageAndThenHuntsTheRest) {
     const Ref<EnemyBehaviour> enemies[] = {Dummy({9.2f, 0, 0}), Dummy({9, 0, 1}), Dummy({0, 0, -9})};
     for (const auto& enemy : enemies) EnemyManager::Instance()->AddEnemy(*enemy);
