@@ -82,5 +82,19 @@ TEST_F(PrisonerTest, GivesUpAnEnemyHeCannotReachAndIgnoresItForAWhile) {
     }
 }
 
+TEST_F(PrisonerTest, FightsOnWhenTheEnemyHeStruckFallsBesideAnother) {
+    // While he ignores enemies, after giving one up, only his weapon's turn to the next keeps him fighting.
+    EnemyManager::Instance()->AddEnemy(Dummy({0, 0, 21}));
+    const Prisoner& prisoner = Freed();
+    RunFor(5.2);
+    ASSERT_EQ(prisoner.CurrentState(), State::Moving);
+    const Vec3 at = prisoner.Object().Position();
+    const Ref<EnemyBehaviour> enemies[] = {Dummy(at + Vec3(0.5f, 0, 0.5f)), Dummy(at + Vec3(-0.6f, 0, 0.6f))};
+    ASSERT_TRUE(RunUntil([&] { return !enemies[0] || !enemies[1]; }, 4));
+    RunFrames(2);
+    EXPECT_EQ(prisoner.CurrentState(), State::Attacking);
+    EXPECT_TRUE(RunUntil([&] { return !enemies[0] && !enemies[1]; }, 4));
+}
+
 }  // namespace
 }  // namespace Tarnwick
