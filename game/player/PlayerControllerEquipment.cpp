@@ -23,7 +23,7 @@ void PlayerController::EquipFlavorWeapon(Ref<ItemShopData> shopWeaponData) {
     SceneObject& model = shopWeaponData->ModelPrefab().Instantiate(holder.Position(), holder.Rotation(), &holder);
     std::exchange(_baseWeaponModel, model)->Destroy();
     _weaponEquipped = shopWeaponData;
-    Wield(_hasSpecialWeapon);
+    Wield(_hasSpecialWeapon);  // One taken while the axe is out waits hidden for it to end, or both would show.
 }
 
 void PlayerController::ChangeSkin(Ref<ItemShopData> skin) {

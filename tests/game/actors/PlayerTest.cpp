@@ -120,6 +120,20 @@ TEST_F(PlayerTest, KeepsHisBricksAndHisFightingThroughEverySkinAndWeaponWithoutL
     EXPECT_TRUE(RunUntil([&] { return !enemy; }, 2));
 }
 
+TEST_F(PlayerTest, AWeaponEquippedUnderTheAxeWaitsInItsHolderUntilTheAxeIsGone) {
+    const auto shownWeapons = [] { return Player().Object().FindAllInChildren<WeaponEffectController>().size(); };
+    const WeaponController& weapon = *Player().Object().FindInChildren<WeaponController>();
+    const WeaponData& club = weapon.Data();
+    Player().GiveSpecialWeapon(1);
+    Player().EquipFlavorWeapon(Game().WeaponsList().back());
+    RunFrames(2);
+    EXPECT_EQ(shownWeapons(), 1u);
+    EXPECT_FALSE(weapon.Data().IsSingleTarget());
+    RunFor(1.1);
+    EXPECT_EQ(shownWeapons(), 1u);
+    EXPECT_EQ(&weapon.Data(), &club);
+}
+
 TEST_F(PlayerTest, OwnsTheDefaultsAtFirstAndLaterWearsWhatIsStoredIfItExists) {
     const std::string defaultWeapon = Player().WeaponEquipped()->Name();
     EXPECT_TRUE(Player().WeaponEquipped()->IsOwned() && Player().SkinEquipped()->IsOwned());
