@@ -93,7 +93,7 @@ void MatchManager::StartTimedPhase() {
 }
 
 void MatchManager::EndMatch(bool won) {
-    if (!std::exchange(_isMatchGoing, false)) return;
+    if (!_isMatchGoing) return;
     _lastMatchOverWon = won;
     _level->StopLevel();
     _enemyManager->StopSpawningEnemies();
@@ -112,6 +112,7 @@ void MatchManager::EndMatch(bool won) {
         if (isReported && events) events->LevelFail(EventKeyCurrLevel(), _attemptNum);
     }
 
+    _isMatchGoing = false;
     game.Inventory().Save(true);
     // A win leads on to the next level, and so can a loss, by skipping: the current one stays ready for a retry.
     _levelManager->PrepareNextLevel();
