@@ -37,7 +37,8 @@ void HeroSightFader::Describe(TypeBuilder<HeroSightFader>& type) {
         .Field("size", &HeroSightFader::_size)
         .Field("fadedAlpha", &HeroSightFader::_fadedAlpha)
         .Field("fadeTime", &HeroSightFader::_fadeTime)
-        .Field("heroHeight", &HeroSightFader::_heroHeight);
+        .Field("heroHeight", &HeroSightFader::_heroHeight)
+        .Field("eachModel", &HeroSightFader::_eachModel);
 }
 
 void HeroSightFader::OnLateUpdate() {
@@ -51,14 +52,19 @@ void HeroSightFader::OnLateUpdate() {
     }
 }
 
-bool HeroSightFader::HidesHero() const {
+bool HeroSightFader::HidesHero() {
     const Camera* camera = Camera::Main();
     const auto game = GameManager::Instance();
     if (!camera || !game) return false;
     const Vec3 hero = game->Player().Object().Position() + Vec3(0.f, _heroHeight, 0.f);
-    const Vec3 eye = Object().InverseTransformPoint(camera->Object().Position()) - _center;
-    const Vec3 seen = Object().InverseTransformPoint(hero) - _center;
-    return SegmentCrossesBox(eye, seen, _size / 2.f);
+    const auto crosses = [&](const SceneObject& box) {
+        const Vec3 eye = box.InverseTransformPoint(camera->Object().Position()) - _center;
+        const Vec3 seen = box.InverseTransformPoint(hero) - _center;
+        return SegmentCrossesBox(eye, seen, _size / 2.f);
+    };
+    if (!_eachModel) return crosses(Object());
+    return std::ranges::any_of(Object().FindAllInChildren<MeshRenderer>(),
+                               [&](const MeshRenderer* model) { return crosses(model->Object()); });
 }
 
 }  // namespace Tarnwick

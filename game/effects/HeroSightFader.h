@@ -5,9 +5,10 @@
 namespace Tarnwick {
 
 /// Fades the models in and under its object while its box (in its own space, and as tall as its tallest model) stands
-/// between the camera and the hero, so that he never
-/// vanishes behind a tall building, and brings them back once he comes out. Models that appear under it meanwhile,
-/// such as a new storey, fade with the others.
+/// between the camera and the hero, so that he never vanishes behind a tall building, and brings them back once he
+/// comes out. Models that appear under it meanwhile, such as a new storey, fade with the others. Over a pile, such as
+/// the bricks that he carries on his back, each model has the box about its own object instead: a low pile that hides
+/// nothing stays as it is, and a tall one fades whole once any of its pieces stands in the way.
 class HeroSightFader final : public Component {
 public:
     static void Describe(TypeBuilder<HeroSightFader>& type);
@@ -17,7 +18,7 @@ public:
 
 private:
     void OnLateUpdate() override;
-    bool HidesHero() const;
+    bool HidesHero();
 
     Vec3 _center{0.f};
     Vec3 _size{1.f};
@@ -26,6 +27,7 @@ private:
     float _fadeTime = 0.2f;
     /// How far above his feet the hero is looked at.
     float _heroHeight = 1.f;
+    bool _eachModel = false;
     float _opacity = 1.f;
 };
 

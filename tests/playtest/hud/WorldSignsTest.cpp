@@ -1,6 +1,7 @@
 #include "engine/ui/layout/Canvas.h"
 #include "game/buildings/DefendedTower.h"
 #include "game/effects/HeroSightFader.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/hud/widgets/PlayArea.h"
 #include "game/player/PlayerMovement.h"
 #include "game/utilities/PlayerInteractionZone.h"
@@ -70,6 +71,32 @@ TEST_F(WorldSignsTest, TheTowerFadesWhileTheHeroIsBehindItAndComesBackWhenHeLeav
     EXPECT_LT(fader.Opacity(), 0.5f);
     StandAt(tower.Position() + Vec3(0.f, 0.f, -3.5f));
     EXPECT_EQ(fader.Opacity(), 1.f);
+}
+
+TEST_F(WorldSignsTest, ATallPileOnTheHerosBackFadesWhileItHidesHimAndALowOneNever) {
+    Launch(3);
+    Press("Play");
+    RunUntil([] { return Match().IsMatchGoing(); });
+    EnemyManager::Instance()->StopSpawningEnemies();
+    SceneObject& graphics = *Hero().Object().FindDescendant("Graphics");
+    const auto& fader = Hero().Object().FindDescendant("BrickBasePos")->Get<HeroSightFader>();
+    const auto carry = [&](int count) {
+        while (Hero().BricksCarried() < count) {
+            Hero().GiveBrick(Level().Data().BrickPrefab().Instantiate(Hero().Object().Position()));
+        }
+        RunFor(1);
+    };
+    const auto face = [&](float heading) {
+        graphics.SetLocalEulerAngles({0.f, heading, 0.f});
+        RunFor(0.5);
+        return fader.Opacity();
+    };
+
+    carry(2);
+    EXPECT_EQ(face(0.f), 1.f) << "a low pile hides nothing";
+    carry(12);
+    EXPECT_LT(face(0.f), 0.5f) << "walking away from the camera, his pile stands between it and him";
+    EXPECT_EQ(face(180.f), 1.f) << "walking towards it, he stands in front of his pile";
 }
 
 }  // namespace
