@@ -14,27 +14,19 @@
 #include "game/props/GroundBomb.h"
 #include "game/props/VendingMachine.h"
 #include "game/turrets/ArcherTurret.h"
+#include "tools/playtest/Sight.h"
 
 namespace Tarnwick::Playtest {
 namespace {
 
 /// An enemy this near has reached the hero, and only then does a newcomer turn to fight it, unless it is shown one.
 constexpr float ArmsLength = 2.5f;
-constexpr float StrikingDistance = 1.6f;
 /// How late a newcomer acts on what happens, in seconds.
 constexpr float ReactionMin = 0.3f;
 constexpr float ReactionMax = 0.5f;
 constexpr float LargestError = 25.f;
 /// Paths are sought to this many of the aims that look nearest.
 constexpr std::size_t Glances = 4;
-
-PlayerController& Hero() {
-    return GameManager::Instance()->Player();
-}
-
-float GroundDistance(Vec3 a, Vec3 b) {
-    return glm::length(Flat(a - b));
-}
 
 /// Stands there while the zone has the hero.
 std::function<bool()> InZone(PlayerInteractionZone& zone) {

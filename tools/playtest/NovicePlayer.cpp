@@ -1,9 +1,7 @@
 #include "tools/playtest/NovicePlayer.h"
 
-#include "engine/input/Input.h"
 #include "game/core/GameManager.h"
 #include "game/hud/UIHudHandler.h"
-#include "game/match/MatchManager.h"
 #include "game/shop/ItemShopData.h"
 #include "game/shop/UIShopItem.h"
 #include "game/stats/PlayerStatsData.h"
@@ -12,23 +10,7 @@
 
 namespace Tarnwick::Playtest {
 
-float NovicePlayer::Act() {
-    const auto match = MatchManager::Instance();
-    if (match && match->IsMatchGoing() && !DismissOverlay()) {
-        _wasPlaying = true;
-        Touches::Steer(_instinct.Direction());
-        return _random.Range(0.15f, 0.25f);
-    }
-    if (std::exchange(_wasPlaying, false)) {
-        Input::Lift();
-        _hasSeenSkills = _hasSeenShop = false;
-    } else if (!DismissOverlay() && !Shop()) {
-        Touches::TapAny({"Continue", "IgnoreItem", "NextLevel", "Retry", "Play"});
-    }
-    return _random.Range(1.6f, 2.6f);
-}
-
-bool NovicePlayer::Shop() {
+bool NovicePlayer::OnScreen() {
     const auto hud = UIHudHandler::Instance();
     if (!hud || Time::Scale() == 0.f) return false;
     const GameManager& game = *GameManager::Instance();

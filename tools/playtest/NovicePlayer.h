@@ -8,19 +8,21 @@ namespace Tarnwick::Playtest {
 
 /// Plays as a newcomer does. In a match it follows its instinct; between matches it reads each screen slowly, buys
 /// whatever it can afford in no particular order, passes over every offer of a video, and tries again after a loss.
-class NovicePlayer final : public Player {
+class NovicePlayer final : public SteeringPlayer {
 public:
-    explicit NovicePlayer(int seed) : Player(seed), _instinct(_random) {}
+    explicit NovicePlayer(int seed) : SteeringPlayer(seed), _instinct(_random) {}
 
 private:
-    float Act() override;
+    Vec3 Direction() override { return _instinct.Direction(); }
+    float SteeringPause() override { return _random.Range(0.15f, 0.25f); }
+    float ReadingPause() override { return _random.Range(1.6f, 2.6f); }
+    void OnMatchOver() override { _hasSeenSkills = _hasSeenShop = false; }
     /// Makes one tap in the skills or the shop. False when it has nothing to do there.
-    bool Shop();
+    bool OnScreen() override;
     /// Taps one of the buttons of that name whose price the wallet holds, chosen at random.
     bool BuyAny(std::string_view name, const std::function<std::optional<int>(const Button&)>& price);
 
     Instinct _instinct;
-    bool _wasPlaying = false;
     bool _hasSeenSkills = false;
     bool _hasSeenShop = false;
 };

@@ -44,25 +44,17 @@ class MonkeyPlayer final : public Player {
     }
 };
 
-class SkilledPlayer final : public Player {
-    using Player::Player;
+class SkilledPlayer final : public SteeringPlayer {
+    using SteeringPlayer::SteeringPlayer;
 
-    float Act() override {
-        const auto match = MatchManager::Instance();
-        if (match && match->IsMatchGoing() && !DismissOverlay()) {
-            _wasPlaying = true;
-            Touches::Steer(_tactician.Direction());
-            return _random.Range(0.08f, 0.16f);
-        }
-        if (std::exchange(_wasPlaying, false)) {
-            Input::Lift();
-            _shopper.NewRound();
-            _offersTried.clear();
-        } else if (!DismissOverlay() && !_shopper.Act() && !TryOffer()) {
-            Touches::TapAny({"Continue", "IgnoreItem", "NextLevel", "Retry", "Play"});
-        }
-        return ReadingTime;
+    Vec3 Direction() override { return _tactician.Direction(); }
+    float SteeringPause() override { return _random.Range(0.08f, 0.16f); }
+    float ReadingPause() override { return ReadingTime; }
+    void OnMatchOver() override {
+        _shopper.NewRound();
+        _offersTried.clear();
     }
+    bool OnScreen() override { return _shopper.Act() || TryOffer(); }
 
     /// Each offer of a video is tried once, since there may be none to show.
     bool TryOffer() {
@@ -75,10 +67,25 @@ class SkilledPlayer final : public Player {
     Tactician _tactician;
     Shopper _shopper;
     std::set<std::string_view> _offersTried;
-    bool _wasPlaying = false;
 };
 
 }  // namespace
+
+float SteeringPlayer::Act() {
+    const auto match = MatchManager::Instance();
+    if (match && match->IsMatchGoing() && !DismissOverlay()) {
+        _wasPlaying = true;
+        Touches::Steer(Direction());
+        return SteeringPause();
+    }
+    if (std::exchange(_wasPlaying, false)) {
+        Input::Lift();
+        OnMatchOver();
+    } else if (!DismissOverlay() && !OnScreen()) {
+        Touches::TapAny({"Continue", "IgnoreItem", "NextLevel", "Retry", "Play"});
+    }
+    return ReadingPause();
+}
 
 bool Player::DismissOverlay() {
     return Touches::TapAny({"Accept", "CloseAd", "Ok"});

@@ -37,4 +37,28 @@ private:
     double _nextAction = 1.5;
 };
 
+/// A player who steers the hero through each match and goes through the screens between matches: the round that the
+/// skilled and the novice players share, they differing in where they steer, how they pause and what they do on the
+/// screens.
+class SteeringPlayer : public Player {
+protected:
+    using Player::Player;
+
+    /// Where to hold the stick, in the world.
+    virtual Vec3 Direction() = 0;
+    /// The seconds until it steers again.
+    virtual float SteeringPause() = 0;
+    /// The seconds that a screen holds it.
+    virtual float ReadingPause() = 0;
+    /// Once a match is over and the stick let go.
+    virtual void OnMatchOver() {}
+    /// One touch of its own on a screen between matches. False when it has none to make.
+    virtual bool OnScreen() = 0;
+
+private:
+    float Act() final;
+
+    bool _wasPlaying = false;
+};
+
 }  // namespace Tarnwick::Playtest

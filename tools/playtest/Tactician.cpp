@@ -15,25 +15,17 @@
 #include "game/props/Powerups.h"
 #include "game/props/VendingMachine.h"
 #include "game/turrets/ArcherTurret.h"
+#include "tools/playtest/Sight.h"
 
 namespace Tarnwick::Playtest {
 namespace {
 
-constexpr float StrikingDistance = 1.6f;
 constexpr float LowHealth = 0.3f;
 /// A goal that is being followed counts for more, or the hero would dither between two.
 constexpr float Persistence = 1.35f;
 
-PlayerController& Hero() {
-    return GameManager::Instance()->Player();
-}
-
 float HealthShare() {
     return static_cast<float>(Hero().Hp()) / static_cast<float>(Hero().MaxHp());
-}
-
-float GroundDistance(Vec3 a, Vec3 b) {
-    return glm::length(Flat(a - b));
 }
 
 }  // namespace
