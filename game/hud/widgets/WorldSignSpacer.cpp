@@ -1,7 +1,6 @@
 #include "game/hud/widgets/WorldSignSpacer.h"
 
 #include "engine/cameras/Camera.h"
-#include "engine/core/Time.h"
 #include "game/core/GameManager.h"
 #include "game/hud/widgets/PlayArea.h"
 #include "game/player/PlayerController.h"
@@ -33,8 +32,7 @@ Vec2 IntoArea(const Box& box, const Box& area) {
 void WorldSignSpacer::Describe(TypeBuilder<WorldSignSpacer>& type) {
     type.CallbackOrder(900)  // After the camera has moved.
         .Field("gap", &WorldSignSpacer::_gap)
-        .Field("heroSize", &WorldSignSpacer::_heroSize)
-        .Field("glide", &WorldSignSpacer::_glide);
+        .Field("heroSize", &WorldSignSpacer::_heroSize);
 }
 
 void WorldSignSpacer::OnLateUpdate() {
@@ -73,18 +71,11 @@ void WorldSignSpacer::OnLateUpdate() {
     std::ranges::stable_sort(signs, {}, [](const Sign& sign) { return sign.canvas->Depth(); });
 
     const Box area = PlayArea::OnScreen().Inset(gap);
-    const float catchUp = _glide > 0.f ? 1.f - std::exp(-Time::RealDelta() / _glide) : 1.f;
-    std::vector<Ref<WorldCanvas>> shifted;
     for (const Sign& sign : signs) {
         const Box placed = Place(sign.box, taken, area);
-        const Vec2 target = placed.min - sign.box.min;
-        const bool wasShifted = std::ranges::find(_shifted, Ref<WorldCanvas>(sign.canvas)) != _shifted.end();
-        // A sign that has just come into sight goes straight to its place.
-        sign.canvas->SetShift(wasShifted ? Lerp(sign.canvas->Shift(), target, catchUp) : target);
+        sign.canvas->SetShift(placed.min - sign.box.min);
         taken.push_back(placed.Inset(-gap));
-        shifted.emplace_back(sign.canvas);
     }
-    _shifted = std::move(shifted);
 }
 
 std::optional<Box> WorldSignSpacer::DrawnBox(const SceneObject& object) {

@@ -7,7 +7,7 @@ namespace Tarnwick {
 
 /// Keeps the signs that stand in the world (costs, levels, bubbles, health bars) apart from each other and off the
 /// hero, and inside the part of the screen where play is seen. The hero's own signs stay where they are; every other
-/// sign, the nearest first, takes the smallest shift that clears what has been placed before it, and glides there.
+/// sign, the nearest first, takes the smallest shift that clears what has been placed before it.
 class WorldSignSpacer final : public Component {
 public:
     static void Describe(TypeBuilder<WorldSignSpacer>& type);
@@ -27,9 +27,6 @@ private:
     /// In canvas units: the space kept between signs, and the hero's figure on the screen.
     float _gap = 4.f;
     Vec2 _heroSize{1.f, 2.1f};
-    /// Seconds in which a sign makes up about two thirds of the way to its place.
-    float _glide = 0.08f;
-    std::vector<Ref<WorldCanvas>> _shifted;
 };
 
 }  // namespace Tarnwick
