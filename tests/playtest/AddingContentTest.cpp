@@ -76,23 +76,29 @@ protected:
         return {std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()};
     }
 
-    template <class T>
-    static float FieldOf(SceneObject& object, std::string_view field) {
-        return *TypeOf<T>().FindField(field)->Of(Value::Of(object.Get<T>())).template As<float>();
+    /// Follows the document on that content, and checks what it says of the level, the enemy and the shop item.
+    void FollowAndCheck(const ContentCopy& content);
+
+    template <class T, class Field = float>
+    static Field FieldOf(T& component, std::string_view field) {
+        return *TypeOf<T>().FindField(field)->Of(Value::Of(component)).template As<Field>();
     }
 };
 
-TEST_F(AddingContentTest, TheDocumentsLevelEnemyAndShopItemLoadAndPassTheLevelChecks) {
-    const ContentCopy content;
+void AddingContentTest::FollowAndCheck(const ContentCopy& content) {
     // Its YAML blocks, the copy of an enemy's data, and the names added to the level, enemy and item lists.
     EXPECT_EQ(FollowDocument(content), (std::array{3, 1, 3}));
     contentFolder = content.Path();
-    Boot(21);
+    // Its number is its place in the list, wherever the author's list has put it.
+    const std::vector<std::string> levels = content.List("levels/campaign.yaml", "allLevels");
+    const auto place = std::ranges::find(levels, "DuckPond") - levels.begin();
+    ASSERT_LT(place, std::ssize(levels));
+    Boot(int(place) + 1);
     EXPECT_THAT(Content::CheckAll(), testing::IsEmpty());
+    // A retry takes the listed level, even at a place that draws a stand-in.
+    Levels().ReloadLevel();
     RunUntil([] { return !Levels().IsLoading(); });
     session->RunFrame();
-
-    // Its place draws no stand-in.
     ASSERT_EQ(Level().Data().Name(), "DuckPond");
     EXPECT_GE(Level().ItemPositions().size(), 12u) << "places for bricks and power-ups";
     BuildBridges();
@@ -110,19 +116,46 @@ TEST_F(AddingContentTest, TheDocumentsLevelEnemyAndShopItemLoadAndPassTheLevelCh
     EXPECT_EQ(ghoul.Get<EnemyBehaviour>().Data().Name(), "GhoulData");
     EXPECT_EQ(ghoul.FindDescendant("Model")->Get<MeshRenderer>().GetModel()->Name(), "Ghoul");
     EXPECT_EQ(ghoul.FindDescendant("Model")->LocalScale(), runner.FindDescendant("Model")->LocalScale());
-    EXPECT_EQ(FieldOf<Animator>(*ghoul.FindDescendant("Model"), "speed"),
-              FieldOf<Animator>(*runner.FindDescendant("Model"), "speed"));
-    EXPECT_EQ(FieldOf<ZombieBehavior>(ghoul, "slowSpeedOnAttack"),
-              FieldOf<ZombieBehavior>(runner, "slowSpeedOnAttack"));
+    EXPECT_EQ(FieldOf(ghoul.FindDescendant("Model")->Get<Animator>(), "speed"),
+              FieldOf(runner.FindDescendant("Model")->Get<Animator>(), "speed"));
+    EXPECT_EQ(FieldOf(ghoul.Get<ZombieBehavior>(), "slowSpeedOnAttack"),
+              FieldOf(runner.Get<ZombieBehavior>(), "slowSpeedOnAttack"));
 
     const auto& weapons = GameManager::Instance()->WeaponsList();
     EXPECT_TRUE(std::ranges::any_of(weapons, [](const auto& item) { return item->Name() == "WeaponBroom"; }));
 
-    // A saved game past the end of the list now stands at another place of the round.
-    Boot(25);
+    // A saved game past the end of the list stands at the place of the round that its number and the list's length
+    // give, which the new level has moved.
+    const int cycled = FieldOf<LevelManager, int>(Levels(), "firstLevelIndexCycled");
+    const int pastTheEnd = int(levels.size()) + 5;
+    Boot(pastTheEnd);
     Levels().ReloadLevel();
     RunUntil([] { return !Levels().IsLoading(); });
-    EXPECT_EQ(Level().Data().Name(), "TheStockade");
+    EXPECT_EQ(Level().Data().Name(), levels[cycled + (pastTheEnd - 1 - cycled) % (levels.size() - cycled)]);
+}
+
+TEST_F(AddingContentTest, TheDocumentsLevelEnemyAndShopItemLoadAndPassTheLevelChecks) {
+    FollowAndCheck(ContentCopy());
+}
+
+TEST_F(AddingContentTest, TheDocumentHoldsForAnAuthorWhoHasAlreadyAddedALevelAnEnemyAndShopItems) {
+    const ContentCopy content;
+    content.Write("levels/own.yaml", R"(LevelData OwnYard:
+  time: 45
+  levelPrefab: Watchpost
+  brickPrefab: Brick
+  powerupsPrefabs: [HealPowerup]
+  spawnableEnemiesPrefabs: [Zombie, OwnBrute]
+
+Template OwnBrute: {template: BruteZombie}
+)");
+    content.Write("shop/own.yaml", R"(ItemShopData WeaponOwnSword: {icon: SwordPortrait, modelPrefab: SwordWeapon, coinCost: 70}
+ItemShopData SkinOwnKnight: {icon: KnightPortrait, modelPrefab: KnightSkin, coinCost: 80}
+)");
+    content.AddToList("levels/campaign.yaml", "allLevels", std::array{std::string("OwnYard")});
+    content.AddToList("scenes/game.yaml", "allWeaponsList", std::array{std::string("WeaponOwnSword")});
+    content.AddToList("scenes/game.yaml", "allSkinsList", std::array{std::string("SkinOwnKnight")});
+    FollowAndCheck(content);
 }
 
 }  // namespace

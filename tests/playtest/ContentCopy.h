@@ -19,6 +19,8 @@ public:
     void Append(const std::filesystem::path& file, std::string_view text) const;
     /// Adds names to the end of the list in brackets that follows "key:" in that file.
     void AddToList(const std::filesystem::path& file, std::string_view key, std::span<const std::string> names) const;
+    /// The names in that list, in order.
+    std::vector<std::string> List(const std::filesystem::path& file, std::string_view key) const;
 
 private:
     Engine::TemporaryFolder _folder;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "tests/playtest/Programs.h"
 
 namespace Tarnwick::Playtest {
@@ -23,7 +25,11 @@ TEST(PlaytestProgram, SkilledWinsLevelThreeTheSameWayForASeedWithOrWithoutPictur
     EXPECT_THAT(ReadFile(folder.Path() / "a.wav").value_or("").substr(0, 4), "RIFF");
     EXPECT_THAT(ReadFile(folder.Path() / "001-loading.png").value_or("").substr(0, 4), HasSubstr("PNG"));
 
-    const auto hashOf = [](const std::string& text) { return text.substr(text.rfind(':')); };
+    const auto hashOf = [](const std::string& text) {
+        std::smatch hash;
+        EXPECT_TRUE(std::regex_search(text, hash, std::regex(R"("hash":"([0-9a-f]+)")"))) << text;
+        return hash[1].str();
+    };
     EXPECT_NE(hashOf(RunPlaytest({"--level", "3", "--seed", "8", "--window", "135x240"})), hashOf(line));
 }
 
