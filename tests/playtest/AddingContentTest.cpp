@@ -149,7 +149,8 @@ TEST_F(AddingContentTest, TheDocumentHoldsForAnAuthorWhoHasAlreadyAddedALevelAnE
 
 Template OwnBrute: {template: BruteZombie}
 )");
-    content.Write("shop/own.yaml", R"(ItemShopData WeaponOwnSword: {icon: SwordPortrait, modelPrefab: SwordWeapon, coinCost: 70}
+    content.Write("shop/own.yaml",
+                  R"(ItemShopData WeaponOwnSword: {icon: SwordPortrait, modelPrefab: SwordWeapon, coinCost: 70}
 ItemShopData SkinOwnKnight: {icon: KnightPortrait, modelPrefab: KnightSkin, coinCost: 80}
 )");
     content.AddToList("levels/campaign.yaml", "allLevels", std::array{std::string("OwnYard")});

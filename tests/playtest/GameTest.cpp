@@ -12,8 +12,14 @@ GameTest::~GameTest() {
 void GameTest::Boot(std::optional<int> level, std::string_view deviceProfile) {
     const auto profile = dataFolder.Path() / "profile.yaml";
     ASSERT_FALSE(WriteFileAtomically(profile, deviceProfile));
-    session.emplace(SessionOptions{
-        .dataFolder = dataFolder.Path(), .deviceFile = profile, .contentFolder = contentFolder, .level = level});
+    session.emplace(
+        SessionOptions{.dataFolder = dataFolder.Path(),
+                       .deviceFile = profile,
+                       .contentFolder = contentFolder,
+                       .level = level,
+                       .shotsFolder = shotsFolder,
+                       .graphics = {.mode = shotsFolder.empty() ? GraphicsMode::None : GraphicsMode::Offscreen,
+                                    .drawsEveryFrame = false}});
     RunFor(1);
     Touches::TapAny({"Accept"});
     RunFor(2);

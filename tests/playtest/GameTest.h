@@ -44,6 +44,8 @@ protected:
     TemporaryFolder dataFolder;
     /// Empty for the shipped content.
     std::filesystem::path contentFolder;
+    /// Empty for no pictures.
+    std::filesystem::path shotsFolder;
     LogRecorder log;
     std::optional<Session> session;
 };

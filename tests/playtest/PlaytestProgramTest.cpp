@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <regex>
+
+#include <gmock/gmock.h>
 
 #include "tests/playtest/Programs.h"
 
@@ -27,7 +27,7 @@ TEST(PlaytestProgram, SkilledWinsLevelThreeTheSameWayForASeedWithOrWithoutPictur
 
     const auto hashOf = [](const std::string& text) {
         std::smatch hash;
-        EXPECT_TRUE(std::regex_search(text, hash, std::regex(R"("hash":"([0-9a-f]+)")"))) << text;
+        EXPECT_TRUE(std::regex_search(text, hash, std::regex(R"re("hash":"([0-9a-f]+)")re"))) << text;
         return hash[1].str();
     };
     EXPECT_NE(hashOf(RunPlaytest({"--level", "3", "--seed", "8", "--window", "135x240"})), hashOf(line));

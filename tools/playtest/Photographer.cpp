@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/rendering/Graphics.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "game/hud/UIHudHandler.h"
 #include "game/levels/LevelManager.h"
 #include "game/match/MatchManager.h"
@@ -33,6 +34,16 @@ std::string_view CurrentScreen() {
     return MatchManager::Instance()->IsMatchGoing() ? Match : "";
 }
 
+/// How far the screen's list has been scrolled, so that each place the finger leaves it at gets a picture of its own.
+float ListScrolled() {
+    const auto hud = UIHudHandler::Instance();
+    if (!hud) return 0.f;
+    for (const ScrollView* list : hud->Object().FindAllInChildren<ScrollView>()) {
+        if (list->CanScroll()) return list->Shift(Widget::SpaceOf(list->Object())->size);
+    }
+    return 0.f;
+}
+
 }  // namespace
 
 Photographer::Photographer(std::filesystem::path folder) : _folder(std::move(folder)) {
@@ -41,8 +52,10 @@ Photographer::Photographer(std::filesystem::path folder) : _folder(std::move(fol
 
 void Photographer::Update() {
     const std::string_view screen = CurrentScreen();
-    if (screen != _screen) {
+    const float scrolled = ListScrolled();
+    if (screen != _screen || scrolled != _scrolled) {
         _screen = screen;
+        _scrolled = scrolled;
         _due = Time::RealNow() + (screen == Loading ? 0.02 : SettlingTime);
     }
     if (screen.empty() || !_due || Time::RealNow() < *_due) return;

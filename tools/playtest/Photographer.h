@@ -6,7 +6,8 @@
 
 namespace Tarnwick::Playtest {
 
-/// Writes a numbered picture of each screen that comes up, once it is at rest, and of every ten seconds of play.
+/// Writes a numbered picture of each screen that comes up, once it is at rest, and of every ten seconds of play. A list
+/// that the player scrolls gets a picture at each place where it comes to rest.
 class Photographer {
 public:
     /// Throws `std::filesystem::filesystem_error` when the folder cannot be made.
@@ -18,6 +19,7 @@ public:
 private:
     std::filesystem::path _folder;
     std::string _screen;
+    float _scrolled = 0.f;
     std::optional<double> _due;
     int _count = 0;
 };

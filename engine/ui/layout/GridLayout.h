@@ -14,10 +14,11 @@ public:
     Box CellOf(const SceneObject& child, Vec2 area) const;
     /// The size of all the cells together.
     Vec2 Extent(Vec2 area) const;
+    Vec2 CellSize(Vec2 area) const;
+    Vec2 Spacing() const { return _spacing; }
 
 private:
     glm::ivec2 Counts() const;
-    Vec2 CellSize(Vec2 area) const;
 
     int _columns = 1;
     Vec2 _cell{0.f};  ///< An extent of 0 shares out the area.

@@ -8,14 +8,21 @@
 namespace Engine {
 namespace {
 
-/// The part of its parent's widget that an object is anchored in.
-Box RoomFor(const SceneObject& object, const WidgetSpace& parent) {
+/// The part of its parent's widget that an object is anchored in, in units that are `zoom` of the parent's.
+struct Room {
+    Box box;
+    float zoom = 1.f;
+};
+
+Room RoomFor(const SceneObject& object, const WidgetSpace& parent) {
     const auto* grid = object.Parent()->Find<GridLayout>();
-    if (!grid) return parent.LocalBox();
-    const Box cell = grid->CellOf(object, parent.size);
+    if (!grid) return {parent.LocalBox()};
     const auto* scroll = object.Parent()->Find<ScrollView>();
-    const Vec2 shift(0.f, scroll ? scroll->Shift(parent.size) : 0.f);
-    return {cell.min + shift, cell.max + shift};
+    if (!scroll) return {grid->CellOf(object, parent.size)};
+    const float zoom = scroll->Zoom(parent.size);
+    const Box cell = grid->CellOf(object, parent.size / zoom);
+    const Vec2 shift(0.f, scroll->Shift(parent.size));
+    return {{cell.min + shift, cell.max + shift}, zoom};
 }
 
 glm::mat2 TurnAndScaleOf(const SceneObject& object) {
@@ -55,7 +62,7 @@ std::optional<WidgetSpace> Widget::SpaceOf(const SceneObject& object) {
 }
 
 WidgetSpace Widget::SpaceOf(const SceneObject& object, const WidgetSpace& parent) {
-    const Box room = RoomFor(object, parent);
+    const auto [room, zoom] = RoomFor(object, parent);
     const glm::mat2 own = TurnAndScaleOf(object);
     Vec2 center = room.Center();
     Vec2 size = room.Size();
@@ -68,7 +75,7 @@ WidgetSpace Widget::SpaceOf(const SceneObject& object, const WidgetSpace& parent
         // Without a pivot it is placed by the point that matches its anchor, and turns and scales about its centre.
         center -= widget->_pivot ? own * widget->_pivot->In(size) : widget->_anchor.In(size);
     }
-    return {parent.ToScreen(center), parent.axes * own, size};
+    return {parent.ToScreen(center * zoom), parent.axes * (own * zoom), size};
 }
 
 void Widget::SetScreenPosition(Vec2 position) {

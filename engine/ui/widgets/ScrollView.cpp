@@ -5,6 +5,21 @@
 
 namespace Engine {
 
+void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
+    type.Field("peek", &ScrollView::_peek)
+        .Check([](const ScrollView& list) { return list._peek >= 0.f && list._peek < 1.f; },
+               "peek must be at least 0 and below 1");
+}
+
+float ScrollView::Zoom(Vec2 area) const {
+    const auto* grid = Object().Find<GridLayout>();
+    if (!grid || _peek <= 0.f || grid->Extent(area).y <= area.y) return 1.f;
+    const float row = grid->CellSize(area).y;
+    const float pitch = row + grid->Spacing().y;
+    const float wholeRows = std::floor((area.y + grid->Spacing().y) / pitch);
+    return std::min(area.y / (wholeRows * pitch + _peek * row), 1.f);
+}
+
 float ScrollView::Shift(Vec2 area) const {
     return std::min(_scrolled, Overflow(area));
 }
@@ -20,7 +35,8 @@ void ScrollView::OnPointerDown(Vec2 position) {
 
 void ScrollView::OnDrag(Vec2 position) {
     const WidgetSpace space = Widget::SpaceOf(Object()).value_or(WidgetSpace());
-    const float moved = (position.y - std::exchange(_fingerY, position.y)) / glm::length(space.axes[1]);
+    const float pixels = glm::length(space.axes[1]) * Zoom(space.size);
+    const float moved = (position.y - std::exchange(_fingerY, position.y)) / pixels;
     if (std::isfinite(moved)) _scrolled = std::clamp(Shift(space.size) + moved, 0.f, Overflow(space.size));
 }
 
@@ -30,7 +46,9 @@ void ScrollView::Modify(Painter& painter) const {
 
 float ScrollView::Overflow(Vec2 area) const {
     const auto* grid = Object().Find<GridLayout>();
-    return grid ? std::max(grid->Extent(area).y - area.y, 0.f) : 0.f;
+    if (!grid) return 0.f;
+    const Vec2 cellsArea = area / Zoom(area);
+    return std::max(grid->Extent(cellsArea).y - cellsArea.y, 0.f);
 }
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/cameras/Camera.h"
+#include "engine/input/Input.h"
 #include "tests/engine/ui/UiTest.h"
 
 namespace Engine {
@@ -43,6 +44,34 @@ TEST_F(LayoutTest, AGridGivesCellsToItsActiveChildren) {
     EXPECT_THAT(Named("C").ScreenBox(), Covers(Vec2(10, 750), Vec2(250, 830)));
     Named("A").Object().SetActive(false);
     EXPECT_THAT(Named("C").ScreenBox(), Covers(Vec2(290, 870), Vec2(530, 950)));
+}
+
+TEST_F(LayoutTest, AListThatOverflowsIsDrawnSmallerSoThatItsNextRowPeeksInAndOneThatFitsIsNot) {
+    Show(R"(
+        Template Ui:
+          Canvas: {}
+          children:
+            List:
+              Widget: {anchor: top, size: [200, 250]}
+              GridLayout: {cell: [0, 100], spacing: [0, 20], align: top}
+              ScrollView: {peek: 0.5}
+              children: {A: {Widget: {}}, B: {Widget: {}}, C: {active: false, Widget: {}}}
+    )");
+    EXPECT_THAT(Named("B").ScreenBox(), Covers(Vec2(170, 740), Vec2(370, 840)));
+
+    Named("C").Object().SetActive(true);
+    const Box list = Named("List").ScreenBox();
+    const Box first = Named("A").ScreenBox();
+    const Box last = Named("C").ScreenBox();
+    EXPECT_THAT(first, Covers(Vec2(170, list.max.y - first.Size().y), Vec2(370, list.max.y)));
+    EXPECT_LT(first.Size().y, 100.f);
+    EXPECT_NEAR(last.max.y - list.min.y, 0.5f * last.Size().y, 0.01f) << "half of the last row shows";
+
+    // Scrolled to its end, the last row sits on the bottom edge, under the finger's full drag.
+    Input::Press(list.Center());
+    Input::Move(list.Center() + Vec2(0.f, 200.f));
+    Input::Lift();
+    EXPECT_NEAR(Named("C").ScreenBox().min.y, list.min.y, 0.01f);
 }
 
 TEST_F(LayoutTest, AWorldCanvasStandsWhereTheCameraSeesItAndNowhereBehindIt) {

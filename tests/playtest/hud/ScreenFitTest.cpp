@@ -96,6 +96,19 @@ protected:
         content.AddToList("scenes/game.yaml", "allSkinsList", skins);
     }
 
+    /// At its top, a list of more cards than it holds shows that it goes on: its edge cuts a card, of which a good part
+    /// shows.
+    static void ExpectACardCutByTheEdge(const std::vector<UIShopItem*>& cards) {
+        const ScrollView& list = *cards.front()->Object().FindInParents<ScrollView>();
+        while (Scroll(list, -1000.f)) {
+        }
+        const Box view = Widget::SpaceOf(list.Object())->ScreenBox();
+        EXPECT_TRUE(std::ranges::any_of(cards, [&](const UIShopItem* card) {
+            const Box box = Widget::SpaceOf(card->Object())->ScreenBox();
+            return box.min.y < view.min.y && box.max.y > view.min.y + 0.2f * box.Size().y;
+        }));
+    }
+
     /// Drags until the card is wholly in view, by a little more than it takes: a short drag would be a tap.
     static bool ScrollIntoView(const SceneObject& card) {
         const ScrollView& list = *card.FindInParents<ScrollView>();
@@ -138,7 +151,7 @@ TEST_F(ScreenFitTest, NoButtonOverlapsAnotherAndNothingLeavesTheScreenOrEntersTh
     ExpectToFit("Won");
 }
 
-TEST_F(ScreenFitTest, AShopOfManyMoreItemsFitsAndTheFingerScrollsToEachOfThemAtEverySize) {
+TEST_F(ScreenFitTest, AShopOfManyMoreItemsFitsShowsThatItGoesOnAndTheFingerScrollsToEachOfThemAtEverySize) {
     const ContentCopy content;
     AddSpareItems(content);
     contentFolder = content.Path();
@@ -153,6 +166,7 @@ TEST_F(ScreenFitTest, AShopOfManyMoreItemsFitsAndTheFingerScrollsToEachOfThemAtE
         for (const glm::ivec2& size : SupportedSizes) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", page, size.x, size.y));
             Screen::SetSize(size.x, size.y);
+            ExpectACardCutByTheEdge(cards);
             for (const UIShopItem* card : cards) {
                 ASSERT_TRUE(ScrollIntoView(card->Object())) << card->Id();
                 if (card->IsBought() || card->Data().IsAdUnlocked()) continue;
@@ -167,14 +181,26 @@ TEST_F(ScreenFitTest, AShopOfManyMoreItemsFitsAndTheFingerScrollsToEachOfThemAtE
     }
 }
 
-TEST_F(ScreenFitTest, TheSkilledPlayerShopsToTheEndOfALongListByDragsOnIt) {
+TEST_F(ScreenFitTest, TheSkilledPlayerShopsToTheEndOfALongListByDragsOnItAndEachPlaceItComesToIsPictured) {
     const ContentCopy content;
     AddSpareItems(content);
     contentFolder = content.Path();
+    const TemporaryFolder shots;
+    shotsFolder = shots.Path();
     Launch(30, 100000, "{ads: {fill: false}, remoteConfig: {}}");
     PlayMatch();
     for (const auto& item : {"SkinSpare5", "WeaponSpare9", "WeaponSpare8", "SkinKing", "WeaponMaul"})
         EXPECT_EQ(Preferences::GetInt(item), 1) << item;
+
+    // Each list was left at its top and at its end, at least, so that no card is missing from the pictures.
+    std::map<std::string, int> pictures;
+    for (const auto& file : std::filesystem::directory_iterator(shots.Path())) {
+        const std::string name = file.path().filename().string();
+        for (const std::string_view page : {"shop-skins", "shop-weapons"})
+            pictures[std::string(page)] += name.find(page) != std::string::npos;
+    }
+    EXPECT_GE(pictures["shop-skins"], 2);
+    EXPECT_GE(pictures["shop-weapons"], 2);
 }
 
 }  // namespace
