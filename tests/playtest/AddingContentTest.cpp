@@ -86,8 +86,8 @@ protected:
 };
 
 void AddingContentTest::FollowAndCheck(const ContentCopy& content) {
-    // Its YAML blocks, the copy of an enemy's data, and the names added to the level, enemy and item lists.
-    EXPECT_EQ(FollowDocument(content), (std::array{3, 1, 3}));
+    // Its YAML blocks, the copy of an enemy's data, and the names added to the level, enemy, weapon and skin lists.
+    EXPECT_EQ(FollowDocument(content), (std::array{4, 1, 4}));
     contentFolder = content.Path();
     // Its number is its place in the list, wherever the author's list has put it.
     const std::vector<std::string> levels = content.List("levels/campaign.yaml", "allLevels");
@@ -121,8 +121,11 @@ void AddingContentTest::FollowAndCheck(const ContentCopy& content) {
     EXPECT_EQ(FieldOf(ghoul.Get<ZombieBehavior>(), "slowSpeedOnAttack"),
               FieldOf(runner.Get<ZombieBehavior>(), "slowSpeedOnAttack"));
 
-    const auto& weapons = GameManager::Instance()->WeaponsList();
-    EXPECT_TRUE(std::ranges::any_of(weapons, [](const auto& item) { return item->Name() == "WeaponBroom"; }));
+    const auto isNamed = [](std::string_view name) {
+        return [name](const auto& item) { return item->Name() == name; };
+    };
+    EXPECT_TRUE(std::ranges::any_of(GameManager::Instance()->WeaponsList(), isNamed("WeaponBroom")));
+    EXPECT_TRUE(std::ranges::any_of(GameManager::Instance()->SkinsList(), isNamed("SkinBaker")));
 
     // A saved game past the end of the list stands at the place of the round that its number and the list's length
     // give, which the new level has moved.
