@@ -21,18 +21,33 @@ public:
 
     /// As if the entity had left; needed for one that is destroyed, which reports no exit.
     void ForceRemove(T& entity) {
-        const auto listed = std::ranges::find(_entitiesInArea, Ref<T>(entity));
-        if (listed == _entitiesInArea.end()) return;
-        _entitiesInArea.erase(listed);
-        OnExited(entity);
-        if (IsEmpty()) AreaIsEmpty.Raise();
-        EntityLeft.Raise(entity);
+        if (Forget(entity)) Leave(entity);
     }
 
     Event<T&> FirstEntityEntered;
     Event<T&> EntityEntered;
     Event<T&> EntityLeft;
     Event<> AreaIsEmpty;
+
+protected:
+    /// The `T` that counts for the object, or null.
+    T* EntityOf(const SceneObject& object) const {
+        if (!object.HasTag(_searchedTag)) return nullptr;
+        return _searchInParent ? object.FindInParents<T>() : object.Find<T>();
+    }
+    /// Takes the entity off the list; false when it was not on it.
+    bool Forget(T& entity) {
+        const auto listed = std::ranges::find(_entitiesInArea, Ref<T>(entity));
+        if (listed == _entitiesInArea.end()) return false;
+        _entitiesInArea.erase(listed);
+        return true;
+    }
+    /// Tells of an entity that has gone.
+    void Leave(T& entity) {
+        OnExited(entity);
+        if (IsEmpty()) AreaIsEmpty.Raise();
+        EntityLeft.Raise(entity);
+    }
 
 private:
     virtual void OnEntered(T& /*entity*/) {}
@@ -49,11 +64,6 @@ private:
 
     void OnTriggerExit(Collider& other) override {
         if (T* entity = EntityOf(other.Object())) ForceRemove(*entity);
-    }
-
-    T* EntityOf(const SceneObject& object) const {
-        if (!object.HasTag(_searchedTag)) return nullptr;
-        return _searchInParent ? object.FindInParents<T>() : object.Find<T>();
     }
 
     std::string _searchedTag;

@@ -4,6 +4,7 @@
 #include "game/utilities/CustomUpdateCaller.h"
 #include "game/utilities/SimpleTimer.h"
 #include "game/utilities/StaticUtilities.h"
+#include "game/utilities/TriggerArea.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tarnwick {
@@ -31,6 +32,47 @@ TEST_F(UtilitiesTest, TheCustomTickDropsLeftOverTimeAndSurvivesItsUpdaters) {
     counter.Object().Destroy();
     RunFrames(3);
     EXPECT_TRUE(caller.UpdatersList().empty());
+}
+
+struct Tracked final : Component {};
+
+class TrackedArea final : public TriggerArea<Tracked> {
+public:
+    static void Describe(TypeBuilder<TrackedArea>& type) { type.Base<TriggerArea<Tracked>>(); }
+};
+
+TEST_F(UtilitiesTest, ATriggerAreaTellsOfTheFirstToComeAndOfEveryTaggedOneThatGoes) {
+    Types::Register<TrackedArea>();
+    AddContent(R"(
+        Template Area: {SphereCollider: {radius: 1, isTrigger: true}, TrackedArea: {searchedTag: Tracked}}
+        Template Visitor: {position: [5, 0, 0], SphereCollider: {radius: 0.2}})");
+    auto& area = Template<TrackedArea>("Area").Instantiate();
+    std::string events;
+    const auto named = [&events](std::string_view what) {
+        return [&events, what](Tracked& entity) { events += fmt::format("{} {} ", what, entity.Object().Name()); };
+    };
+    const auto first = area.FirstEntityEntered.Subscribe(named("first"));
+    const auto entered = area.EntityEntered.Subscribe(named("entered"));
+    const auto left = area.EntityLeft.Subscribe(named("left"));
+    const auto empty = area.AreaIsEmpty.Subscribe([&events] { events += "empty "; });
+    const auto visitor = [](std::string name, std::string tag, bool tracked) -> SceneObject& {
+        SceneObject& object = Template<>("Visitor").Instantiate();
+        object.SetName(std::move(name));
+        object.SetTag(std::move(tag));
+        if (tracked) object.Add<Tracked>();
+        return object;
+    };
+    // Those that only bear the tag, or only the component, count for nothing when they come.
+    SceneObject* visitors[] = {&visitor("A", "Tracked", true), &visitor("B", "Tracked", true),
+                               &visitor("Untagged", "", true), &visitor("Late", "Tracked", false)};
+    const auto moveAll = [&](Vec3 position) {
+        for (SceneObject* object : visitors) object->SetPosition(position), RunFrames(2);
+    };
+    moveAll(Vec3(0.f));
+    visitors[3]->Add<Tracked>();
+    moveAll({5, 0, 0});
+    EXPECT_EQ(events, "first A entered A entered B left A empty left B empty left Late ");
+    EXPECT_TRUE(area.IsEmpty());
 }
 
 TEST_F(UtilitiesTest, ASimpleTimerCountsDownAcrossMinutesAndEndsOnce) {
