@@ -7,11 +7,12 @@ void BrickCarrier::Describe(TypeBuilder<BrickCarrier>& type) {
 }
 
 void BrickCarrier::GiveBrick(Brick& brick) {
+    // One that is taken is on somebody's back already, perhaps this one's: listed here as well, it would be handed
+    // over twice.
     if (brick.IsPickedUp()) return;
-    const int place = _lowestPlace + BricksCarried();
-    // Counted first, since those who hear of the pick-up may ask how many there are.
-    _bricksHeld.emplace_back(brick);
-    brick.PickUp(CarryPoint(), place);
+    if (_stacking == Stacking::CountThenPickUp) _bricksHeld.emplace_back(brick);
+    brick.PickUp(CarryPoint(), BricksCarried());
+    if (_stacking == Stacking::PickUpThenCount) _bricksHeld.emplace_back(brick);
 }
 
 Brick* BrickCarrier::RetrieveBrick(SceneObject& targetPoint, bool autoDestroyBrick) {

@@ -26,8 +26,12 @@ public:
     Event<> BrickHandedOverEvent;
 
 protected:
-    /// `lowestPlace` is how many places above the carry point the first brick hangs.
-    explicit BrickCarrier(int lowestPlace) : _lowestPlace(lowestPlace) {}
+    /// Whether a brick given is taken on the back before it is counted, or after. Either way it goes as many places
+    /// above the carry point as the stack then holds, so a player's first brick hangs at the point itself and a
+    /// prisoner's one place higher.
+    enum class Stacking { PickUpThenCount, CountThenPickUp };
+
+    explicit BrickCarrier(Stacking stacking) : _stacking(stacking) {}
 
     void OnBrickPickedUp(SceneObject& object);
     /// Null when there is none.
@@ -40,7 +44,7 @@ protected:
 private:
     virtual SceneObject& CarryPoint() const = 0;
 
-    const int _lowestPlace;
+    const Stacking _stacking;
     std::vector<Ref<Brick>> _bricksHeld;
 };
 

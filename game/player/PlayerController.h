@@ -19,7 +19,7 @@ class PlayerController final : public BrickCarrier {
 public:
     static void Describe(TypeBuilder<PlayerController>& type);
 
-    PlayerController() : BrickCarrier(0) {}
+    PlayerController() : BrickCarrier(Stacking::PickUpThenCount) {}
 
     int Hp() const { return _hp; }
     int MaxHp() const { return _maxHealth; }

@@ -22,7 +22,7 @@ public:
 
     static void Describe(TypeBuilder<Prisoner>& type);
 
-    Prisoner() : BrickCarrier(1) {}
+    Prisoner() : BrickCarrier(Stacking::CountThenPickUp) {}
 
     State CurrentState() const { return _state; }
 

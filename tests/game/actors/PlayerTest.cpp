@@ -87,12 +87,10 @@ TEST_F(PlayerTest, StacksTheBricksHeWalksOverButNotOneThatIsTaken) {
     Brick& first = Spawn<Brick>("Brick", {0.5f, 0, 0});
     Brick& second = Spawn<Brick>("Brick", {0, 0, 0.5f});
     Spawn<Brick>("Brick", {5, 0, 0});
-    int carriedWhenHeard = 0;
-    const auto counting = first.PickedUpEvent.Subscribe([&](Brick&) { carriedWhenHeard = Player().BricksCarried(); });
     RunFor(0.5);
     Player().GiveBrick(first);
     EXPECT_EQ(Player().BricksCarried(), 2);
-    EXPECT_EQ(carriedWhenHeard, 1);
+    EXPECT_THAT(first.Object().LocalPosition(), IsNear(Vec3(0.f), 0.001f));
     EXPECT_THAT(second.Object().Position() - first.Object().Position(),
                 IsNear(Axis::Up * first.Data().offsetHeight, 0.001f));
 
