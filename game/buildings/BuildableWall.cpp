@@ -43,6 +43,7 @@ void BuildableWall::Describe(TypeBuilder<BuildableWall>& type) {
 }
 
 void BuildableWall::GiveBrick(Brick& brick) {
+    // A full wall has no place left for it to fly to.
     if (!NeedsRepair()) return brick.Destroy();
     brick.MoveTo(_bricks[_activeBricks]->WallPosition(), Object().EulerAngles());
     Expect(brick, true);
@@ -119,7 +120,8 @@ Routine BuildableWall::TakeBricks() {
 }
 
 void BuildableWall::Expect(Brick& brick, bool repairs) {
-    // Under the wall, so that a brick on its way goes when the level does.
+    // Under the wall, so that a brick on its way goes when the level does: one left loose would hang on in the air
+    // of the next level.
     brick.Object().SetParent(&Object());
     brick.AssignId(repairs ? RealBrick : PhantomBrick);
     brick.MovedToTargetEvent.Subscribe(this, &BuildableWall::OnBrickReachedWall);
@@ -134,6 +136,7 @@ void BuildableWall::OnBrickReachedWall(Brick& brick) {
 
     const bool wasAlive = IsAlive();
     _bricks[_lockedBricks++]->LockOnWall();
+    // A wall that starts with more health than its bricks carry would otherwise be repaired past its maximum.
     _hp = std::min(_hp + _brickHealth, _maxHealth);
     if (!wasAlive) {
         _wallColliderObject->SetActive(true);

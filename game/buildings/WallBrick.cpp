@@ -45,7 +45,6 @@ void WallBrick::UnlockFromWallAndDisappear() {
 void WallBrick::Disappear() {
     _flying.Stop();
     _iZone->SetEnabled(false);
-    _rb->SetFrozen(true);
     SetPresent(false);
 }
 

@@ -90,6 +90,22 @@ TEST_F(WallTest, BricksOnTheirWayOutlastAFallAndAFullWallTakesNoMore) {
     EXPECT_TRUE(Scene::FindAll<Brick>().empty());
 }
 
+TEST_F(WallTest, ABrickOnItsWayGoesWithTheLevel) {
+    Build().InflictDamage(10);
+    GiveBricks(1);
+    wall->ClaimBrick();
+    Level().Object().Destroy();
+    RunFor(0.5);
+    EXPECT_TRUE(Scene::FindAll<Brick>().empty());
+}
+
+TEST_F(WallTest, OneThatStartsWithMoreHealthThanItsBricksCarryIsNeverRepairedPastItsMaximum) {
+    Build("autoHp: false, startHp: 1000, startBrokenBricks: 3");
+    Deliver(3);
+    EXPECT_EQ(BricksOnWall(), 13);
+    EXPECT_EQ(wall->Hp(), wall->MaxHealth());
+}
+
 TEST_F(WallTest, AKnockedOutBrickLandsInsideAndCanBeCaughtOnlyForAWhile) {
     Build().InflictDamage(10);
     const auto standAt = [this](const WallBrick* brick, double seconds) {
