@@ -29,7 +29,6 @@ void WeaponEffectController::OnStart() {
         const Vec3 scale = effect->Object().LocalScale();
         effect->Object().SetParent(nullptr);
         effect->Object().SetLocalScale(scale);
-        effect->Object().SetLocalRotation(Quat());  // Upright, however the weapon was held just now.
     }
 }
 

@@ -27,7 +27,7 @@ void WeaponTriggerArea::OnTriggerEnter(Collider& other) {
 
 void WeaponTriggerArea::OnTriggerExit(Collider& other) {
     EnemyBehaviour* enemy = EnemyBehaviour::Of(other);
-    if (!enemy || !enemy->IsAlive()) return;
+    if (!enemy) return;
     Forget(*enemy);
     if (IsEmpty()) AreaIsEmpty.Raise();
     EnemyLeft.Raise(*enemy);

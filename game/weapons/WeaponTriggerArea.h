@@ -5,7 +5,8 @@
 
 namespace Tarnwick {
 
-/// Lists the living enemies inside its sphere, in order of entry. One that dies there drops out without any event.
+/// Lists the living enemies inside its sphere, in order of entry. One that dies there drops out without any event, and
+/// every enemy that leaves is told of, dead or alive.
 class WeaponTriggerArea final : public Component {
 public:
     const std::vector<Ref<EnemyBehaviour>>& EnemiesInArea() const { return _enemiesInArea; }

@@ -80,5 +80,20 @@ TEST_F(WeaponTest, ARangeTakesNoEnemyThatDiedAsItCameIn) {
     EXPECT_TRUE(range.IsEmpty());
 }
 
+TEST_F(WeaponTest, ARangeTellsOfEveryEnemyThatLeavesItEvenOneThatHasJustDied) {
+    auto& range = Spawn<WeaponTriggerArea>("EnemySensor", {10, 0, 10});
+    std::string events;
+    range.AreaIsEmpty.Subscribe(&range, [&events] { events += "empty "; });
+    range.EnemyLeft.Subscribe(&range, [&events](EnemyBehaviour&) { events += "left "; });
+    EnemyBehaviour& enemy = Dummy({10, 0, 10});
+    RunFrames(2);
+    enemy.Kill(false, false, false);
+    EXPECT_TRUE(range.IsEmpty());
+    EXPECT_EQ(events, "");
+    enemy.Object().SetPosition({20, 0, 20});
+    RunFrames();
+    EXPECT_EQ(events, "empty left ");
+}
+
 }  // namespace
 }  // namespace Tarnwick
