@@ -16,7 +16,10 @@ public:
 private:
     void OnCreate() override { SetLevel(0); }
     void OnEnable() override { StartListening(); }
-    void OnDisable() override { StopListening(); }
+    void OnDisable() override {
+        StopListening();
+        LeaveTarget();
+    }
     void OnUpdate() override;
 
     Ref<ArcherTurretData> _data;

@@ -44,11 +44,10 @@ void ArrowShooter::SwitchState(State newState) {
 }
 
 void ArrowShooter::ShootArrow() {
-    if (!_aimTarget) return LeaveTarget();
+    if (!_aimTarget) return;
     _arrowPrefab.Instantiate(_arrowSpawnPoint->Position(), _arrowSpawnPoint->Rotation())
         .Shoot(*_aimTarget, _stats.ArrowSpeed, _stats.Damage);
-    _cooldown.Stop();
-    _cooldown = RoutineHandle::Start(_owner, CoolDown());
+    RoutineHandle::Start(_owner, CoolDown());
 }
 
 void ArrowShooter::StartListening() {
@@ -59,7 +58,6 @@ void ArrowShooter::StartListening() {
 void ArrowShooter::StopListening() {
     _attackRangeArea->FirstEnemyEntered.Unsubscribe(_owner);
     _animatorProxy->ArrowShotEvent.Unsubscribe(_owner);
-    LeaveTarget();
 }
 
 void ArrowShooter::Equip(const ArcherTurretData::LevelData& level) {

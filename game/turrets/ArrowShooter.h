@@ -37,10 +37,11 @@ public:
     void SetTarget(EnemyBehaviour& target);
     void LeaveTarget();
     void SwitchState(State newState);
+    /// For the release frame: shoots at the enemy aimed at, if any, and cools down.
     void ShootArrow();
 
 protected:
-    /// For the component's `OnEnable` and `OnDisable`.
+    /// For the component's `OnEnable` and `OnDisable`: the range's first enemy and the release frame.
     void StartListening();
     void StopListening();
     /// Takes over the level's damage, pace and range.
@@ -63,7 +64,6 @@ private:
     State _state = State::Idle;
     Ref<EnemyBehaviour> _aimTarget;
     bool _activated = false;
-    RoutineHandle _cooldown;
 };
 
 }  // namespace Tarnwick

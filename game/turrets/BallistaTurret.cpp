@@ -14,8 +14,7 @@ void BallistaTurret::Describe(TypeBuilder<BallistaTurret>& type) {
         .Field("groundUI", &Self::_groundUI, Required{})
         .Field("miniBallistaEffector", &Self::_miniBallistaEffector, Required{})
         .Field("groundUIBounceEffector", &Self::_groundUIBounceEffector, Required{})
-        .Field("modelAppearTime", &Self::_modelAppearTime)
-        .Field("levelParts", &Self::_levelParts);
+        .Field("modelAppearTime", &Self::_modelAppearTime);
 }
 
 void BallistaTurret::OnCreate() {
@@ -46,8 +45,6 @@ void BallistaTurret::ShowBricksLeft(int bricks) {
 void BallistaTurret::OnLevelReached(const ArcherTurretData::LevelData& level) {
     if (CurrentLevel() == 0) BuildTurret();
     Equip(level);
-    if (CurrentLevel() > 0 && CurrentLevel() <= std::ssize(_levelParts))
-        _levelParts[CurrentLevel() - 1]->SetActive(true);
 }
 
 void BallistaTurret::BuildTurret() {

@@ -7,7 +7,8 @@
 
 namespace Tarnwick {
 
-/// A turret that does its own shooting. Until its first price is paid it is only a miniature over a mark on the ground.
+/// A turret that does its own shooting. Until its first price is paid it is only a miniature over a mark on the ground;
+/// after that it keeps its one model, and only its bar tells its level.
 class BallistaTurret final : public UpgradableTurret, public ArrowShooter {
 public:
     static void Describe(TypeBuilder<BallistaTurret>& type);
@@ -30,8 +31,6 @@ private:
     Ref<IdleMovementEffector> _miniBallistaEffector;
     Ref<BounceEffector> _groundUIBounceEffector;
     float _modelAppearTime = 1.f;
-    /// What each level after the first adds to the model.
-    std::vector<Ref<SceneObject>> _levelParts;
 };
 
 }  // namespace Tarnwick
