@@ -11,6 +11,7 @@ void VirtualInvisibleJoystick::Describe(TypeBuilder<VirtualInvisibleJoystick>& t
 
 void VirtualInvisibleJoystick::OnPointerDown(Vec2 position) {
     m_stickRadius = m_stickRadiusRatio * Screen::Size().x;  // For each touch, since a window can be resized.
+    m_stickRadiusSqr = m_stickRadius * m_stickRadius;
     m_stickCenterPos = position;
     SendValueToControl(Vec2(0.f));
 }
@@ -18,7 +19,7 @@ void VirtualInvisibleJoystick::OnPointerDown(Vec2 position) {
 void VirtualInvisibleJoystick::OnDrag(Vec2 position) {
     const Vec2 drag = position - m_stickCenterPos;
     const Vec2 direction = Normalized(drag);
-    if (glm::length(drag) > m_stickRadius) m_stickCenterPos = position - direction * m_stickRadius;
+    if (glm::dot(drag, drag) > m_stickRadiusSqr) m_stickCenterPos = position - direction * m_stickRadius;
     SendValueToControl(direction);
 }
 

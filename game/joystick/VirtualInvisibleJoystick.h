@@ -22,6 +22,7 @@ private:
     float m_stickRadiusRatio = 0.1f;  ///< Of the screen's width.
     std::string m_ControlPath;
     float m_stickRadius = 0.f;
+    float m_stickRadiusSqr = 0.f;
     Vec2 m_stickCenterPos{0.f};
 };
 
