@@ -29,6 +29,10 @@ bool SegmentCrossesBox(Vec3 a, Vec3 b, Vec3 half) {
     return true;
 }
 
+/// The points of the hero that must stay in sight, from his waist to the top of his head: a pile that only hides his
+/// heels as he walks away hides nothing.
+constexpr std::array<float, 3> HeroHeights{0.5f, 0.75f, 1.f};
+
 }  // namespace
 
 void HeroSightFader::Describe(TypeBuilder<HeroSightFader>& type) {
@@ -56,11 +60,13 @@ bool HeroSightFader::HidesHero() {
     const Camera* camera = Camera::Main();
     const auto game = GameManager::Instance();
     if (!camera || !game) return false;
-    const Vec3 hero = game->Player().Object().Position() + Vec3(0.f, _heroHeight, 0.f);
+    const Vec3 feet = game->Player().Object().Position();
     const auto crosses = [&](const SceneObject& box) {
         const Vec3 eye = box.InverseTransformPoint(camera->Object().Position()) - _center;
-        const Vec3 seen = box.InverseTransformPoint(hero) - _center;
-        return SegmentCrossesBox(eye, seen, _size / 2.f);
+        return std::ranges::any_of(HeroHeights, [&](float height) {
+            const Vec3 seen = box.InverseTransformPoint(feet + Vec3(0.f, height * _heroHeight, 0.f)) - _center;
+            return SegmentCrossesBox(eye, seen, _size / 2.f);
+        });
     };
     if (!_eachModel) return crosses(Object());
     return std::ranges::any_of(Object().FindAllInChildren<MeshRenderer>(),

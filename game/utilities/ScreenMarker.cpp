@@ -9,7 +9,8 @@ Ref<SceneObject> CreateScreenMarker(const Template<UIAnchorImage>& prefab, Scene
     const auto hud = UIHudHandler::Instance();
     if (!prefab || !hud) return nullptr;
     UIAnchorImage& marker = prefab.Instantiate(*hud->Markers());
-    marker.Init(followed);
+    // A marker may hold others, such as a pointer of its own for when it stands at the edge.
+    for (UIAnchorImage* each : marker.Object().FindAllInChildren<UIAnchorImage>(true)) each->Init(followed);
     return marker.Object();
 }
 

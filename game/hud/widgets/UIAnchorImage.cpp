@@ -55,6 +55,7 @@ void UIAnchorImage::OnLateUpdate() {
     if (_componentToDisableeWhenInvisible) _componentToDisableeWhenInvisible->SetEnabled(IsShownAt(point, inner));
 
     const Vec2 shown = _clampInsideScreen ? glm::clamp(point, inner.min, inner.max) : point;
+    _heldAtEdge = shown != point;
     if (_clampInsideScreen && _rotates) {
         const float angle = Math::CommonMath::PointDirection(shown.x, shown.y, point.x, point.y) + _angleOffsetRotation;
         Object().SetLocalEulerAngles({0.f, 0.f, angle});

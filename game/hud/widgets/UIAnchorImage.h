@@ -25,6 +25,8 @@ public:
     void ChangeCamera(Camera& camera) { _camera = camera; }
 
     bool Visible() const { return Object().ActiveSelf(); }
+    /// Whether it was last put inside the edge, away from where its object is seen.
+    bool HeldAtEdge() const { return _heldAtEdge; }
     void SetVisible(bool visible) { Object().SetActive(visible); }
 
 private:
@@ -46,6 +48,7 @@ private:
     Ref<Camera> _camera;
     Ref<Widget> _widget;
     Ref<Canvas> _canvas;
+    bool _heldAtEdge = false;
 };
 
 void Describe(TypeBuilder<UIAnchorImage::AutomaticVisibility>& type);

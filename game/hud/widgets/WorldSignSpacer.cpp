@@ -3,6 +3,7 @@
 #include "engine/cameras/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/hud/widgets/PlayArea.h"
+#include "game/hud/widgets/UIAnchorImage.h"
 #include "game/player/PlayerController.h"
 
 namespace Tarnwick {
@@ -30,9 +31,10 @@ Vec2 IntoArea(const Box& box, const Box& area) {
 }  // namespace
 
 void WorldSignSpacer::Describe(TypeBuilder<WorldSignSpacer>& type) {
-    type.CallbackOrder(900)  // After the camera has moved.
+    type.CallbackOrder(1100)  // After the camera has moved and the markers have been placed.
         .Field("gap", &WorldSignSpacer::_gap)
-        .Field("heroSize", &WorldSignSpacer::_heroSize);
+        .Field("heroSize", &WorldSignSpacer::_heroSize)
+        .Field("markers", &WorldSignSpacer::_markers);
 }
 
 void WorldSignSpacer::OnLateUpdate() {
@@ -58,7 +60,7 @@ void WorldSignSpacer::OnLateUpdate() {
     for (Canvas* each : Canvas::All()) {
         auto* sign = dynamic_cast<WorldCanvas*>(each);
         if (!sign) continue;
-        const std::optional<Box> box = DrawnBox(sign->Object());
+        const std::optional<Box> box = DrawnBox(sign->Object());  // A world canvas itself has no size.
         if (!box) continue;
         const Box unshifted = Moved(*box, -sign->Shift());
         if (sign->Object().IsWithin(hero)) {
@@ -76,22 +78,34 @@ void WorldSignSpacer::OnLateUpdate() {
         sign.canvas->SetShift(placed.min - sign.box.min);
         taken.push_back(placed.Inset(-gap));
     }
+    if (!_markers) return;
+    for (SceneObject* marker : _markers->Children()) {
+        // One held at the edge points the way to its object from there, and stays.
+        const auto* anchor = marker->Find<UIAnchorImage>();
+        const std::optional<Box> box =
+            marker->ActiveSelf() && !(anchor && anchor->HeldAtEdge()) ? DrawnBox(*marker) : std::nullopt;
+        if (!box) continue;
+        const Box placed = Place(*box, taken, area);
+        Widget& widget = marker->Get<Widget>();
+        widget.SetScreenPosition(widget.ScreenPosition() + placed.min - box->min);
+        taken.push_back(placed.Inset(-gap));
+    }
 }
 
 std::optional<Box> WorldSignSpacer::DrawnBox(const SceneObject& object) {
     std::optional<Box> box;
+    const auto take = [&](const Box& more) {
+        box = box ? Box{glm::min(box->min, more.min), glm::max(box->max, more.max)} : more;
+    };
+    const Widget* widget = object.Find<Widget>();
+    if (widget && widget->Enabled()) {
+        if (const auto space = Widget::SpaceOf(object); space && space->size.x > 0.f && space->size.y > 0.f) {
+            take(space->ScreenBox());
+        }
+    }
     for (const SceneObject* child : object.Children()) {
         if (!child->ActiveSelf()) continue;
-        const Widget* widget = child->Find<Widget>();
-        if (widget && widget->Enabled()) {
-            if (const auto space = Widget::SpaceOf(*child); space && space->size.x > 0.f && space->size.y > 0.f) {
-                const Box own = space->ScreenBox();
-                box = box ? Box{glm::min(box->min, own.min), glm::max(box->max, own.max)} : own;
-            }
-        }
-        if (const auto inner = DrawnBox(*child)) {
-            box = box ? Box{glm::min(box->min, inner->min), glm::max(box->max, inner->max)} : *inner;
-        }
+        if (const auto inner = DrawnBox(*child)) take(*inner);
     }
     return box;
 }

@@ -7,7 +7,8 @@ namespace Tarnwick {
 
 /// Keeps the signs that stand in the world (costs, levels, bubbles, health bars) apart from each other and off the
 /// hero, and inside the part of the screen where play is seen. The hero's own signs stay where they are; every other
-/// sign, the nearest first, takes the smallest shift that clears what has been placed before it.
+/// sign, the nearest first, takes the smallest shift that clears what has been placed before it. The markers on the
+/// screen lie over all of them, so they come last and keep clear of the signs as well.
 class WorldSignSpacer final : public Component {
 public:
     static void Describe(TypeBuilder<WorldSignSpacer>& type);
@@ -20,6 +21,7 @@ private:
     };
 
     void OnLateUpdate() override;
+    /// What the object and everything under it draw, in pixels.
     static std::optional<Box> DrawnBox(const SceneObject& object);
     /// Where the box may go that keeps clear of all the others and inside the area, or as near as it comes.
     Box Place(Box box, const std::vector<Box>& taken, const Box& area) const;
@@ -27,6 +29,8 @@ private:
     /// In canvas units: the space kept between signs, and the hero's figure on the screen.
     float _gap = 4.f;
     Vec2 _heroSize{1.f, 2.1f};
+    /// The parent of the markers, each of which is placed on the screen afresh every frame.
+    Ref<SceneObject> _markers;
 };
 
 }  // namespace Tarnwick

@@ -103,7 +103,7 @@ TEST_F(WidgetTest, AnEnemyMarkerPointsFromTheEdgeAtWhatIsNearButOutOfSight) {
     EXPECT_FALSE(shownFor({0.f, 0.f, 10.f}));
     EXPECT_FALSE(shownFor({-100.f, 0.f, 10.f}));
     EXPECT_TRUE(shownFor({-5.f, 0.f, 10.f}));
-    EXPECT_THAT(arrow.ScreenPosition(), IsNear(Vec2(20.f, 480.f), 0.1f));
+    EXPECT_THAT(arrow.ScreenPosition(), IsNear(Vec2(24.f, 480.f), 0.1f));
     EXPECT_THAT(marker.Object().Right(), IsNear(-Axis::Right, 0.01f));
     EXPECT_TRUE(shownFor({0.f, 0.f, -10.f}));
 

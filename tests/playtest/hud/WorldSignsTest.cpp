@@ -1,4 +1,6 @@
+#include "engine/cameras/Camera.h"
 #include "engine/ui/layout/Canvas.h"
+#include "engine/window/Screen.h"
 #include "game/buildings/DefendedTower.h"
 #include "game/effects/HeroSightFader.h"
 #include "game/enemies/EnemyManager.h"
@@ -61,6 +63,59 @@ TEST_F(WorldSignsTest, WhereverTheHeroStandsToBuildTheSignsKeepApartOffHimAndBet
     }
 }
 
+TEST_F(WorldSignsTest, TheTowerUnderAttackIsMarkedOverItOrPointedToFromTheEdgeOfPlayAndTheMarkKeepsOffTheHero) {
+    int outOfSight = 0;
+    int belowPlay = 0;
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), {405, 900}, {768, 1024}, {450, 1050}}) {
+        // A match of its own at each size, which the walk round the level would outlast.
+        Launch(25);
+        Press("Play");
+        RunUntil([] { return Match().IsMatchGoing(); });
+        EnemyManager::Instance()->StopSpawningEnemies();
+        DefendedTower& tower = *Level().DefendedTower();
+        std::vector<Vec3> places{Level().SpawnPoint().Position()};
+        for (const Ref<SceneObject>& point : Level().ItemPositions()) places.push_back(point->Position());
+        for (const PlayerInteractionZone* zone : Level().Object().FindAllInChildren<PlayerInteractionZone>())
+            places.push_back(zone->Object().Position());
+        Screen::SetSize(size.x, size.y);
+        for (const Vec3& place : places) {
+            StandAt(place);
+            tower.InflictDamage(1);
+            RunFor(0.1);
+            SCOPED_TRACE(fmt::format("{}x{}, hero at x {} z {}", size.x, size.y, place.x, place.z));
+            const SceneObject* badge = Shown("Markers/Alarm");
+            ASSERT_TRUE(badge);
+            const SceneObject& pointer = *badge->Parent()->FindDescendant("Pointer");
+            const Box area = PlayArea::OnScreen();
+            const Box mark = Widget::SpaceOf(*badge)->ScreenBox();
+            EXPECT_TRUE(area.Contains(mark.min) && area.Contains(mark.max)) << "over the banner or the top bar";
+
+            const Vec3 feet = Camera::Main()->WorldToScreenPoint(Hero().Object().Position());
+            const Vec3 head = Camera::Main()->WorldToScreenPoint(Hero().Object().Position() + Vec3(0.f, 2.f, 0.f));
+            EXPECT_TRUE(mark.Intersection(Box{Vec2(feet) - Vec2(10.f, 0.f), Vec2(head) + Vec2(10.f, 0.f)}).IsEmpty())
+                << "over the hero";
+
+            const Vec2 seen(Camera::Main()->WorldToScreenPoint(tower.Object().Position() + Vec3(0.f, 0.3f, 0.f)));
+            const bool shown = pointer.Find<Widget>()->Enabled();
+            if (!area.Contains(seen)) EXPECT_TRUE(shown) << "the tower is out of sight";
+            if (!shown) continue;
+            ++outOfSight;
+            if (seen.y < area.min.y) ++belowPlay;
+            const Box arrow = Widget::SpaceOf(pointer)->ScreenBox();
+            EXPECT_TRUE(area.Contains(arrow.min) && area.Contains(arrow.max));
+            const Vec2 low = arrow.min - area.min;
+            const Vec2 high = area.max - arrow.max;
+            EXPECT_LT(std::min({low.x, low.y, high.x, high.y}), 10.f) << "away from the edge";
+            const Vec2 towards = seen - arrow.Center();
+            const float angle = glm::degrees(std::atan2(towards.y, towards.x));
+            EXPECT_LT(std::abs(std::remainder(pointer.LocalEulerAngles().z - angle, 360.f)), 15.f);
+        }
+    }
+    Screen::SetSize(Screen::DefaultSize.x, Screen::DefaultSize.y);
+    EXPECT_GT(outOfSight, 0);
+    EXPECT_GT(belowPlay, 0) << "the banner's side goes untried";
+}
+
 TEST_F(WorldSignsTest, TheTowerFadesWhileTheHeroIsBehindItAndComesBackWhenHeLeaves) {
     Launch(13);
     Press("Play");
@@ -74,7 +129,7 @@ TEST_F(WorldSignsTest, TheTowerFadesWhileTheHeroIsBehindItAndComesBackWhenHeLeav
 }
 
 TEST_F(WorldSignsTest, ATallPileOnTheHerosBackFadesWhileItHidesHimAndALowOneNever) {
-    Launch(3);
+    Launch(7);
     Press("Play");
     RunUntil([] { return Match().IsMatchGoing(); });
     EnemyManager::Instance()->StopSpawningEnemies();
@@ -93,10 +148,11 @@ TEST_F(WorldSignsTest, ATallPileOnTheHerosBackFadesWhileItHidesHimAndALowOneNeve
     };
 
     carry(2);
-    EXPECT_EQ(face(0.f), 1.f) << "a low pile hides nothing";
+    for (const float heading : {0.f, 40.f, 90.f, 180.f, 320.f}) EXPECT_EQ(face(heading), 1.f) << heading;
     carry(12);
-    EXPECT_LT(face(0.f), 0.5f) << "walking away from the camera, his pile stands between it and him";
-    EXPECT_EQ(face(180.f), 1.f) << "walking towards it, he stands in front of his pile";
+    // Walking up the screen, straight or aslant, his pile stands between the camera and him.
+    for (const float heading : {0.f, 20.f, 340.f}) EXPECT_LT(face(heading), 0.5f) << heading;
+    for (const float heading : {90.f, 180.f, 270.f}) EXPECT_EQ(face(heading), 1.f) << heading;
 }
 
 }  // namespace
