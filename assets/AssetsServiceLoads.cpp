@@ -81,10 +81,9 @@ void AssetsService::LoadTemporaryResource(const Request& request, const std::str
 
 void AssetsService::DownloadAndLoad(const Request& request, const Download& download) {
     const auto load = [this, weak = std::weak_ptr(request)](IAssetFileDownloadRequest& downloaded) {
-        const Request loading = weak.lock();
-        // A cancellation that came too late for the download still holds for the load.
-        if (loading->IsDone()) return;
-        fileLoader.LoadResourceFromFile(loading, *downloaded.DownloadedFileLocation(), Cache::CacheTargetDirectory);
+        // A cancel that came after the transfer had ended has finished the request once already; the file is there
+        // all the same, and loading it finishes the request again, as a failed download would.
+        fileLoader.LoadResourceFromFile(weak.lock(), *downloaded.DownloadedFileLocation(), Cache::CacheTargetDirectory);
     };
     Start(download, request, {.succeeded = load});
 }

@@ -62,6 +62,7 @@ std::string GetTemporaryBasePath(std::string_view url) {
     std::string_view file = url.substr(0, url.find_first_of("?#"));
     file.remove_prefix(file.find_last_of("/\\") + 1);
     std::string name(file.substr(0, std::min(file.rfind('.'), LongestName)));
+    // A control character, the null among them, would cut the path short or make it one no file system takes.
     std::ranges::replace_if(name, [](unsigned char character) { return character < ' '; }, '_');
     return fmt::format("{}/{}_{}", TemporaryFilesRelativePath, name, HashOf(url));
 }

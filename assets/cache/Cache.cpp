@@ -28,9 +28,13 @@ void Remove(const std::string& relativePath, TargetDirectory directory = CacheTa
 
 std::optional<AssetMetadata> ReadRecord(const std::string& path, TargetDirectory directory) {
     try {
+        // An empty record is what a write cut short leaves behind; it describes nothing, so it counts as damaged and
+        // goes with its file, which would otherwise stay for good.
         const auto tree = Json::GetPropertyTreeFromJson(FileUtility::ReadTextFile(path, directory).value_or(""));
         if (!tree || tree->Children().empty()) return std::nullopt;
         auto record = Json::DeserializeFromPropertyTree<AssetMetadata>(tree);
+        // Only an extension that a download gives is one: any other text, a path among them, could lead the cache to
+        // serve or delete a file outside it.
         if (record.fileExtension.empty() || AssetsUtility::IsKnownExtension(record.fileExtension)) return record;
         return std::nullopt;
     } catch (const std::exception&) {
@@ -138,6 +142,7 @@ void DeleteFile(const std::string& relativePath, bool deleteEmptyParentDirectori
     if (Exists(relativePath + MetaExtension)) {
         Remove(relativePath + MetaExtension);
     } else if (const std::string base = fs::path(relativePath).replace_extension(); PathOfFile(base) == relativePath) {
+        // The record without the extension goes only when it is this file's: it may be that of another file.
         Remove(base + MetaExtension);
     }
     Remove(file);

@@ -39,7 +39,7 @@ bool ConfiguredFile::TakeOverFormerFile() const {
     if (formerPath == CachePath() || !Cache::IsCachedVersionUpToDate(formerPath, variant.requiredVersion)) return false;
     Log::InfoFormat("Moving resource {0} to the new path...", *this);
     Cache::DeleteFile(CachePath(), false);  // An outdated file would stay in the way, and be served as the new one.
-    return Cache::MoveFile(formerPath, CachePath());
+    return Cache::MoveFile(formerPath, CachePath());  // A move that fails leaves the file to be downloaded anew.
 }
 
 }  // namespace Nembril::Assets

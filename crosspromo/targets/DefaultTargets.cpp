@@ -1,5 +1,7 @@
 #include "crosspromo/targets/DefaultTargets.h"
 
+#include <stdexcept>
+
 #include "engine/core/Text.h"
 #include "framework/log/Log.h"
 #include "platform/Browser.h"
@@ -15,8 +17,12 @@ constexpr int ImpressionAttempts = 3;
 constexpr int Found = 302;
 constexpr std::string_view StoreHost = "play.google.com";
 
+HttpRequest GetRequest(std::string url, bool followRedirects = true) {
+    return {.url = std::move(url), .followRedirects = followRedirects, .timeout = RequestTimeout};
+}
+
 Task<HttpResponse> Get(std::string url, bool followRedirects = true) {
-    return Http::SendAsync({.url = std::move(url), .followRedirects = followRedirects, .timeout = RequestTimeout});
+    return Http::SendAsync(GetRequest(std::move(url), followRedirects));
 }
 
 }  // namespace
@@ -43,7 +49,8 @@ Task<bool> RedirectAndOpenStoreClickTarget::ExecuteClick(AdUnit /*adUnit*/, Disp
         response.status == Found ? response.headers.Find("Location").value_or("") : info.clickTrackingUrl;
     const auto url = Url::Parse(target);
     if (!url) co_return false;
-    // A link that the phone refuses has opened nothing, and the next target is to have its turn.
+    // The store's host is matched whole, so that a look-alike host that only contains it keeps its own link. A link
+    // that the phone refuses has opened nothing, and the next target is to have its turn.
     co_return OpenUrl(EqualsIgnoringCase(url->Host(), StoreHost) ? "market://details" + url->query : target);
 }
 
@@ -51,7 +58,9 @@ Task<bool> DefaultClickTarget::ExecuteClick(AdUnit /*adUnit*/, DisplayedAdInfo i
     if (info.alternativeClickUrl.empty()) {
         co_return !info.clickTrackingUrl.empty() && OpenUrl(info.clickTrackingUrl);
     }
-    const Task<HttpResponse> tracking = Get(info.clickTrackingUrl);
+    HttpRequest trackingRequest = GetRequest(info.clickTrackingUrl);
+    if (const auto fault = Http::FindFault(trackingRequest)) throw std::invalid_argument(*fault);
+    const Task<HttpResponse> tracking = Http::SendAsync(std::move(trackingRequest));
     const bool opened = OpenUrl(info.alternativeClickUrl);  // Refused, it is no click that this target has handled.
     co_await tracking;
     co_return opened;

@@ -18,7 +18,8 @@ public:
     Task<bool> ExecuteClick(AdUnit adUnit, DisplayedAdInfo info) override;
 };
 
-/// Opens the ad's alternative address and calls its tracking address meanwhile; without one, it opens the latter.
+/// Opens the ad's alternative address and calls its tracking address meanwhile; without one, it opens the latter. An
+/// alternative address whose tracking address cannot be called opens nothing and fails the click.
 class DefaultClickTarget final : public IClickTarget {
 public:
     int Priority() const override { return -1000; }

@@ -27,6 +27,7 @@ std::ptrdiff_t PriorityIndex(ConsentType mask) {
 const TypeInfo* ResolveView(const std::string& name) {
     if (name.empty()) return nullptr;
     const TypeInfo* type = ReflectionUtility::GetTypeIncludingFormerNames(name);
+    // A type that is no view, such as a store named in the wrong place, could never be shown: it is not found either.
     if (type && type->create && type->DerivesFrom(TypeOf<IConsentView>())) return type;
     Log::ErrorFormat("{0} consent view type '{1}' not found. Check '{2}'.", Service, name, Section);
     return nullptr;

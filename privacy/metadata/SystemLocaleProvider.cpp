@@ -3,6 +3,18 @@
 #include "platform/java/JavaClass.h"
 
 namespace Nembril::SystemLocaleProvider {
+namespace {
+
+/// The locale's answer, or none when the query fails, which each step below survives with its own fallback.
+std::optional<std::string> Ask(const ::Platform::JavaObject& locale, std::string_view query) {
+    try {
+        return locale.Call<std::string>(query);
+    } catch (const ::Platform::JavaError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void Initialize() {
     using Culture = ::Platform::CultureInfo;
@@ -14,10 +26,12 @@ void Initialize() {
         RegionInfo = Region::Current();
         return;
     }
-    const auto country = locale.Call<std::string>("getCountry");
-    RegionInfo = Region::Find(country).value_or(Region::Current());
-    const auto language = locale.Call<std::string>("getLanguage");
-    CultureInfo = Culture::Find(language + '-' + country).value_or(Culture::Find(language).value_or(CultureInfo));
+    const auto country = Ask(locale, "getCountry");
+    RegionInfo = country ? Region::Find(*country).value_or(Region::Current()) : Region::Current();
+    const auto language = Ask(locale, "getLanguage");
+    if (!language) return;
+    const auto culture = Culture::Find(*language + '-' + country.value_or(""));
+    CultureInfo = culture ? *culture : Culture::Find(*language).value_or(CultureInfo);
 }
 
 }  // namespace Nembril::SystemLocaleProvider

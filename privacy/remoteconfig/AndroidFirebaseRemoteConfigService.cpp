@@ -42,6 +42,8 @@ void AndroidFirebaseRemoteConfigService::FetchRemoteConfig() {
     if (remoteConfigJava) remoteConfigJava.Call("fetch");
 }
 
+// The plugin's answers that arrive after the stop are dropped: the bridge no longer speaks for the plugin, and its
+// listeners have been told it has stopped.
 void AndroidFirebaseRemoteConfigService::OnInitializeSucceeded() {
     if (!remoteConfigJava) return;
     isRemoteConfigInitialized = true;

@@ -68,6 +68,7 @@ Routine KarvoInstance::WaitAndInitAds() {
 
 double KarvoInstance::DeepLinkWaitTime() const {
     const auto text = FindLocal("deeplink_wait_time").value_or(FindLocal("deepling_wait_time").value_or(""));
+    // Read alike in every locale, as the list is written, and never endless.
     const auto seconds = ParseNumber<double>(text);
     return seconds && std::isfinite(*seconds) ? *seconds : 6.0;
 }

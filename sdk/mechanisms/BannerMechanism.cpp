@@ -68,6 +68,8 @@ void BannerMechanism::OnUpdate() {
 
 void BannerMechanism::ReadRefreshTime() {
     const std::string text = KARVO::GetRemoteParameter("BannerRefreshTime");
+    // Remote values are written with a point whatever the phone's language, so they are read alike in every locale.
+    // "nan" reads as a number, but is no number of seconds.
     const auto seconds = text.empty() ? 0.f : ParseNumber<float>(text);
     if (!seconds || std::isnan(*seconds)) {
         EngineLog::Warning("welm banner time refresh parse error: '{}' is not a number of seconds.", text);

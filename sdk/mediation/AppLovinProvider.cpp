@@ -40,7 +40,7 @@ void AppLovinProvider::OnSdkInitialized() {
     if (std::exchange(sdkInitialized, true)) return;
     LoadVideo();
     if (autoInterstitialCaching) LoadInterstitial();
-    if (isBannerWanted) ShowBanner();
+    if (isBannerWanted) ShowBanner();  // Asked for while the SDK was starting, and not hidden since.
 }
 
 void AppLovinProvider::OnSdkEvent(const ::Platform::MediationEvent& event) {
@@ -138,6 +138,7 @@ void AppLovinProvider::OnInterstitialEvent(Kind kind) {
     }
 }
 
+// Both remember what was asked before the SDK has answered, so that the banner shown then is the one last wanted.
 void AppLovinProvider::ShowBanner() {
     isBannerWanted = true;
     if (!sdkInitialized) return;

@@ -110,7 +110,7 @@ TEST_F(AssetsTest, TheStartRemovesWhatIsUndefinedUnusedOrDamagedAndNothingElse) 
 
     Write("Temp/trap/x", "no record");
     Write("Temp/trap.meta", R"({"fileVersion":1,"fileExtension":"/../../treasure"})");
-    for (const char* file : {"Temp/garbage", "Temp/garbage.png", "AssetBundles/broken.mp4", "treasure"}) {
+    for (const char* file : {"Temp/garbage", "Temp/garbage.png", "Temp/empty", "AssetBundles/broken.mp4", "treasure"}) {
         Write(file, "described by a damaged record");
     }
     for (const char* record : {"Temp/garbage.meta", "AssetBundles/broken.meta", "treasure.meta"}) {
@@ -128,6 +128,17 @@ TEST_F(AssetsTest, TheStartRemovesWhatIsUndefinedUnusedOrDamagedAndNothingElse) 
     EXPECT_THAT(Files("AssetBundles"), ElementsAre("logo.meta", "logo.png"));
     EXPECT_FALSE(Cache::LoadFileMeta("treasure.meta"));
     EXPECT_TRUE(exists(dataFolder.Path() / "treasure"));
+}
+
+TEST_F(AssetsTest, AFileIsDeletedWithItsOwnRecordOnly) {
+    Write("Temp/a", "described");
+    Write("Temp/a.meta", R"({"fileVersion":1,"fileExtension":""})");
+    Write("Temp/a.png", "stray");
+    Write("Temp/b.png", "described");
+    Write("Temp/b.meta", R"({"fileVersion":1,"fileExtension":".png"})");
+    Cache::DeleteFile("Temp/a.png", true);
+    Cache::DeleteFile("Temp/b.png", true);
+    EXPECT_THAT(Files("Temp"), ElementsAre("a", "a.meta"));
 }
 
 }  // namespace Nembril::Assets

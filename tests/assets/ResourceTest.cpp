@@ -93,6 +93,16 @@ TEST_F(AssetsTest, ACanceledLoadEndsAtOnceAndAgainWithItsDownload) {
     EXPECT_TRUE(RunUntil([&] { return statuses.size() == 2; }));
     EXPECT_THAT(statuses, ElementsAre(ClientClosedRequest, WebRequestCanceled));
     EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+    server.Release();
+    statuses.clear();
+    const auto late = Service().LoadTemporaryTexture(server.Serve("/done", Png(6), "image/png"), 1, {.ended = note});
+    ASSERT_TRUE(BackgroundWork::WaitUntilIdle(std::chrono::seconds(10)));
+    late->CancelDownload();
+    EXPECT_TRUE(RunUntil([&] { return statuses.size() == 2; }));
+    EXPECT_THAT(statuses, ElementsAre(ClientClosedRequest, Success));
+    ASSERT_TRUE(late->LoadedTexture);
+    EXPECT_EQ(late->LoadedTexture->Width(), 6);
 }
 
 TEST_F(AssetsTest, AStopEndsEveryDownloadInFlightWhileTheServiceIsStillThere) {

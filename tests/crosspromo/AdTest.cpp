@@ -112,8 +112,8 @@ TEST_F(PromoTest, AClickOpensTheRightAddress) {
         {plain, "ftp://other.test/", ""},
         {"http://unreachable.test/", "", "http://unreachable.test/"},
         {plain, "https://other.test/", "https://other.test/"},
-        {"", "https://other.test/", "https://other.test/"},
-        {"no address", "https://other.test/", "https://other.test/"}};
+        {"", "https://other.test/", ""},
+        {"no address", "https://other.test/", ""}};
     std::vector<std::string> expected;
     for (const auto& [tracking, alternative, opened] : cases) {
         const auto click = Service().ExecuteClickAsync(
@@ -123,7 +123,25 @@ TEST_F(PromoTest, AClickOpensTheRightAddress) {
     }
     EXPECT_EQ(Calls("system", "openUrl"), expected);
     EXPECT_EQ(scripted.Count("/plain"), 2);
-    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("Could not find suitable target for invoking click!")).Times(1));
+    const auto warnings = TakeWarnings();
+    EXPECT_THAT(warnings, Contains(HasSubstr("Could not find suitable target for invoking click!")).Times(3));
+    EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("Error when processing click."), HasSubstr("'no address' is not"))));
+}
+
+TEST_F(PromoTest, EveryWebViewAdTellsOfAClickEvenWhenItOpenedNothing) {
+    Start();
+    const AdData nowhere;
+    const std::shared_ptr<WebViewAd> ads[]{std::make_shared<Banner>(nowhere, "default"),
+                                           std::make_shared<Interstitial>(nowhere, "default"),
+                                           std::make_shared<Rewarded>(nowhere, "default")};
+    int clicks = 0;
+    for (const auto& ad : ads) {
+        ad->Clicked.Subscribe(*ad, [&] { ++clicks; });
+        ad->Click();
+    }
+    Settle();
+    EXPECT_EQ(clicks, 3);
+    EXPECT_THAT(Calls("system", "openUrl"), IsEmpty());
 }
 
 TEST_F(PromoTest, AnImpressionAddressIsTriedThreeTimes) {

@@ -160,11 +160,13 @@ TEST_F(Consent, FaultsInTheConfigurationEndAsksWithAnErrorAndLetTheFrameworkStar
     AddView(Profiling, "Nembril.AdvertisingIdentifierConsentView");
     AddView(Over16YearsOld, "Test.NoSuchView", true);
     AddView(Over16YearsOld, "Test.NoSuchView");
+    AddView(Profiling, "Nembril.PlayerPrefsConsentStatusData");
     BootAndListen();
     EXPECT_THAT(Calls("privacyPopup"), IsEmpty());
     EXPECT_EQ(Await(Service().AskForConsentAsync(Profiling)).Error(),
               "Configuration error. Invalid consent type for view.");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Test.NoSuchView' not found"), HasSubstr("type 'Over16YearsOld'"),
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Nembril.PlayerPrefsConsentStatusData' not found"),
+                                          HasSubstr("'Test.NoSuchView' not found"), HasSubstr("type 'Over16YearsOld'"),
                                           HasSubstr("does not support consent types 'Profiling'")));
 
     EditConfig(R"("consent")", R"("renamed")");
@@ -174,6 +176,19 @@ TEST_F(Consent, FaultsInTheConfigurationEndAsksWithAnErrorAndLetTheFrameworkStar
     EXPECT_EQ(Await(Service().AskForConsentAsync(Analytics)).Error(),
               "Unable to ask for consent. Unsupported consent type.");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is not set up"), HasSubstr("unable to ask")));
+}
+
+TEST_F(Consent, AListenerThatThrowsCostsNoAnswer) {
+    Boot();
+    Service().ConsentStatusChanged.Subscribe(Lifetime::Endless(), [](ConsentType type, ConsentStatus) {
+        throw std::runtime_error(Format("{0} listener", type));
+    });
+    AcceptPrivacy();
+    EXPECT_EQ(StatusOf(Analytics), Granted);
+    EXPECT_THAT(ReadFile(dataFolder.Path() / "preferences.json").value(),
+                ContainsRegex("consent_status_Analytics\": *1"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AdvertisingIdentifier listener"),
+                                          HasSubstr("PrivacyPolicy listener"), HasSubstr("Analytics listener")));
 }
 
 TEST_F(Consent, AStoredStatusThatIsNoAnswerIsAskedForAgain) {

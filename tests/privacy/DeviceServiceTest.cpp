@@ -1,3 +1,4 @@
+#include "platform/java/JavaClass.h"
 #include "privacy/advertising/IAdvertisementsService.h"
 #include "privacy/analytics/IFirebaseService.h"
 #include "privacy/crashes/IFirebaseCrashlyticsService.h"
@@ -51,6 +52,25 @@ TEST_F(DeviceServices, TheLocaleFallsBackStepByStepAndChoosesTheLinks) {
         const auto& metadata = *Core::GetService<IApplicationMetadataService>();
         EXPECT_THAT(metadata.GetPrivacyPolicyUrl(), EndsWith(expected.german ? "/de" : "/privacy"));
         EXPECT_EQ(metadata.GetTermsOfServiceUrl().empty(), expected.german);
+    }
+}
+
+TEST_F(DeviceServices, ALocaleQueryThatFailsFallsBackLikeAnUnknownAnswer) {
+    using ::Platform::JavaObject;
+    const std::string here = ::Platform::RegionInfo::Current().TwoLetterISORegionName();
+    const struct {
+        JavaObject locale;
+        std::string culture, region;
+    } cases[] = {{JavaObject("java.util.Locale").Define("getLanguage", [] { return "de"; }), "de", here},
+                 {JavaObject("java.util.Locale").Define("getCountry", [] { return "AT"; }), "", "AT"}};
+    for (const auto& expected : cases) {
+        const auto java = std::make_shared<::Platform::JavaMachine>();
+        java->DefineClass("java.util.Locale").Define("getDefault", [&] { return expected.locale; });
+        const auto connection = ::Platform::JavaMachine::Plug(java);
+        SystemLocaleProvider::CultureInfo = {};
+        SystemLocaleProvider::Initialize();
+        EXPECT_EQ(SystemLocaleProvider::CultureInfo.Name(), expected.culture);
+        EXPECT_EQ(SystemLocaleProvider::RegionInfo.TwoLetterISORegionName(), expected.region);
     }
 }
 
@@ -110,6 +130,20 @@ TEST_F(DeviceServices, AGoodFetchReplacesTheRemoteValuesAndAFailedOneKeepsThem) 
         EXPECT_EQ(remote.RemoteConfig(), values) << change;
     }
     EXPECT_EQ(heard, "++-+");
+}
+
+TEST_F(DeviceServices, ThePluginsAnswersAfterTheStopChangeNothing) {
+    Boot("remoteConfig: {a: 1}");
+    auto& remote = *Core::GetService<IFirebaseRemoteConfigService>();
+    int heard = 0;
+    remote.FirebaseRemoteConfigInitializedSuccessful.Subscribe(Lifetime::Endless(), [&] { ++heard; });
+    remote.RemoteConfigLoadingSucceeded.Subscribe(Lifetime::Endless(), [&](const auto&) { ++heard; });
+    remote.FetchRemoteConfig();
+    remote.Deinitialize();
+    Settle();
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(remote.IsRemoteConfigInitialized());
+    EXPECT_FALSE(remote.IsRemoteConfigLoaded());
 }
 
 }  // namespace

@@ -79,8 +79,9 @@ TEST_F(Pacing, ManualCachingLoadsTheFirstInterstitialOnlyWhenAsked) {
 }
 
 TEST_F(Pacing, TheBannerMakesWayForFullScreenAdsAndComesBackOnlyIfItIsWanted) {
-    for (const auto& [refresh, warning] :
-         {std::pair{"-5", "refresh of -5 seconds is below zero"}, {"abc", "refresh parse error: 'abc' is not"}}) {
+    for (const auto& [refresh, warning] : {std::pair{"-5", "refresh of -5 seconds is below zero"},
+                                           {"abc", "refresh parse error: 'abc' is not"},
+                                           {"nan", "refresh parse error: 'nan' is not"}}) {
         Start(fmt::format("remoteConfig: {{BANNERS_ACTIVE: true, BannerRefreshTime: '{}', WelmBannerInterval: 1.5}}",
                           refresh));
         EXPECT_TRUE(FindButton("ClickBanner"));
@@ -101,15 +102,19 @@ TEST_F(Pacing, TheBannerMakesWayForFullScreenAdsAndComesBackOnlyIfItIsWanted) {
     EXPECT_THAT(Calls("mediation", "createBanner"), SizeIs(1));
 }
 
-TEST_F(Pacing, ABannerAskedForBeforeTheMediationSdkHasAnsweredStillAppears) {
-    Boot("remoteConfig: {}");
-    KARVO::StartKARVO();
-    Tap("Accept");
-    ASSERT_TRUE(RunUntil(KARVO::InitializationComplete));
-    KARVO::ShowBanner();
-    EXPECT_THAT(Calls("mediation", "showBanner"), IsEmpty());
-    Settle();
-    EXPECT_TRUE(FindButton("ClickBanner"));
+TEST_F(Pacing, ABannerAskedForBeforeTheMediationSdkHasAnsweredAppearsUnlessItIsHiddenMeanwhile) {
+    for (const bool hidden : {false, true}) {
+        Preferences::DeleteKey("consent_status_PrivacyPolicy");
+        Boot("remoteConfig: {}");
+        KARVO::StartKARVO();
+        Tap("Accept");
+        ASSERT_TRUE(RunUntil(KARVO::InitializationComplete));
+        KARVO::ShowBanner();
+        if (hidden) KARVO::HideBanner();
+        EXPECT_THAT(Calls("mediation", "showBanner"), IsEmpty());
+        Settle();
+        EXPECT_EQ(FindButton("ClickBanner") != nullptr, !hidden) << hidden;
+    }
 }
 
 TEST_F(Pacing, ABannerAskedForBeforeTheMediationProviderIsThereWaitsForItUnlessItIsHiddenMeanwhile) {

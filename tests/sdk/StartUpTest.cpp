@@ -58,6 +58,14 @@ TEST_F(StartUp, TheDeepLinkWaitIsForTheFirstSessionAndIsReadAlikeInEveryLocale) 
     EXPECT_TRUE(KARVO::InitializationComplete());
     Start();
     EXPECT_TRUE(KARVO::InitializationComplete());
+
+    SetLocal("deepling_wait_time", "inf");
+    Preferences::SetInt("KARVO_FIRST_SESSION", 1);
+    Start();
+    RunFor(5.5);
+    EXPECT_FALSE(KARVO::InitializationComplete());
+    RunFor(0.5);
+    EXPECT_TRUE(KARVO::InitializationComplete());
 }
 
 TEST_F(StartUp, AdsWaitTenSecondsForAnAttributionSdkThatNeverAnswers) {

@@ -39,6 +39,7 @@ void AndroidAdvertisingIdentifierStatusData::OnAnswer(const std::string& /*adId*
     const ConsentStatus status = isLimitTrackingEnabled ? ConsentStatus::Denied : ConsentStatus::Granted;
     if (status != ReadPreference(ConsentType::AdvertisingIdentifier)) {
         WritePreference(ConsentType::AdvertisingIdentifier, status);
+        // A listener that throws must not keep the waits below from ending, or every ask would hang.
         EngineLog::Guard("ConsentStatusChanged", [&] { ConsentStatusChanged.Raise(status); });
     }
     // Cleared first: whoever goes on from here may begin the next wait.
