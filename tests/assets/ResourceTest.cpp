@@ -84,6 +84,18 @@ TEST_F(AssetsTest, APackagedCopyOrOneAtTheFormerPathSavesTheDownload) {
     EXPECT_THAT(Files("AssetBundles"), ElementsAre("logo", "logo/high", "logo/high.meta"));
 }
 
+TEST_F(AssetsTest, AFileAtTheFormerPathThatCannotBeMovedIsDownloadedAnew) {
+    Start(Logo);
+    Write("AssetBundles/high.png.png", Png(5));
+    Write("AssetBundles/high.png.meta", R"({"fileVersion":2,"fileExtension":".png"})");
+    Write("AssetBundles/logo/high.png/in the way", "");
+    server.Serve("/high.png", Png(6));
+    const auto load = Service().LoadTexture({"logo", "high"});
+    ASSERT_TRUE(RunUntil([&] { return load->IsDone(); }));
+    ASSERT_TRUE(load->LoadedTexture);
+    EXPECT_EQ(load->LoadedTexture->Width(), 6);
+}
+
 TEST_F(AssetsTest, ACanceledLoadEndsAtOnceAndAgainWithItsDownload) {
     server.Hold();
     std::vector<int> statuses;

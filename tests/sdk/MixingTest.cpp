@@ -1,5 +1,7 @@
 #include "assets/AssetsTypes.h"
 #include "crosspromo/CrossPromoTypes.h"
+#include "crosspromo/controllers/InterstitialController.h"
+#include "crosspromo/controllers/RewardedController.h"
 #include "privacy/remoteconfig/IFirebaseRemoteConfigService.h"
 #include "tests/sdk/SdkTest.h"
 
@@ -66,6 +68,37 @@ TEST_F(Mixing, ASecondShowDuringACrossPromotionAdGetsAnEndingOfItsOwn) {
     KARVO::ShowRewarded("second");
     WatchAd();
     EXPECT_EQ(endings, "-+");
+}
+
+TEST_F(Mixing, ACrossPromotionAdThatFailsAndThenReportsItselfHiddenEndsOnce) {
+    using CrossPromo::InterstitialController, CrossPromo::RewardedController;
+    const struct {
+        const char* key;
+        bool (*isReady)(const std::string&);
+        void (*show)(const std::string&);
+        const char* call;
+        void (*handle)(const std::string&, const std::string&, const std::string&);
+    } units[]{{"WelmInterstitialInterval", KARVO::IsInterstitialReady, KARVO::ShowInterstitial, "ShowInterstitial",
+               InterstitialController::HandleAdEvent},
+              {"WelmRewardedInterval", KARVO::IsRewardedReady, KARVO::ShowRewarded, "ShowRewarded",
+               RewardedController::HandleAdEvent}};
+    for (const auto& unit : units) {
+        Start(fmt::format("{{ads: {{fill: false}}, remoteConfig: {{{}: 1}}}}", unit.key));
+        ASSERT_TRUE(RunUntil([&] { return unit.isReady("any"); })) << unit.key;
+        std::string endings;
+        const Subscription listening[]{KARVO::InterstitialFailEvent.Subscribe([&] { endings += "fail "; }),
+                                       KARVO::InterstitialCloseEvent.Subscribe([&] { endings += "close "; }),
+                                       KARVO::VideoFailEvent.Subscribe([&] { endings += "fail "; }),
+                                       KARVO::VideoCancelEvent.Subscribe([&] { endings += "cancel "; })};
+        unit.show("any");
+        // As a phone's plugin may: the failure and the page's closing in one breath.
+        const std::string call = Calls("webView", unit.call).at(0);
+        const std::string identifier = call.substr(call.find('"') + 1, 36);
+        unit.handle(identifier, "shown", "false");
+        unit.handle(identifier, "hidden", "false");
+        Settle();
+        EXPECT_EQ(endings, "fail ") << unit.key;
+    }
 }
 
 TEST_F(Mixing, BannersTakeTurnsInRealTimeAndAHeldOneIsReusedUntilItHasHadItsTime) {
