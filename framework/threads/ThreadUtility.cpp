@@ -48,8 +48,6 @@ std::string_view RunAndReport(const std::string& name, const Callback& method) {
         Log::Error("Thread aborted while executing " + name);
         return "Aborted";
     } catch (const std::exception& failure) {
-        const auto* futureError = dynamic_cast<const std::future_error*>(&failure);
-        if (futureError && futureError->code() == std::future_errc::broken_promise) return "Async task cancelled.";
         if (IsCausedByAbort(failure)) {
             Log::Error("Thread aborted with nested exception while executing " + name);
             return "Aborted with nested exception";
@@ -59,6 +57,30 @@ std::string_view RunAndReport(const std::string& name, const Callback& method) {
         Log::ErrorFormat(unexpected, "Unknown exception");
     }
     return "Unexpected error";
+}
+
+void ReportResult(const std::string& name, std::string_view result, const Callback& callback) {
+    Log::InfoFormat("[Thread / {0}] Result: {1}", name, result);
+    // An exception from the callback would end the process, since nothing is above it on a worker's thread.
+    if (callback) EngineLog::Guard(name, callback);
+}
+
+/// A detached thread under the given name, which the simulated clock waits for, and which logs its method's start.
+template <class Body>
+std::jthread StartWorker(std::string name, bool hasMethod, Body body) {
+    std::jthread worker(
+        [name = std::move(name), hasMethod, body = std::move(body), work = BackgroundWork()](std::stop_token stop) {
+            constexpr std::size_t longestThreadName = 15;
+            pthread_setname_np(pthread_self(), name.substr(0, longestThreadName).c_str());
+            if (!hasMethod) {
+                Log::Error("Target method passed to the thread is null");
+                return;
+            }
+            Log::InfoFormat("[Thread / {0}] Started", name);
+            body(name, stop);
+        });
+    worker.detach();
+    return worker;
 }
 
 }  // namespace
@@ -108,30 +130,61 @@ void Reset() {
     State().TakeAll();
 }
 
-std::jthread RunMethodInThread(std::string name, std::function<void(std::stop_token)> targetMethod, Callback callback) {
-    std::jthread worker([name = std::move(name), method = std::move(targetMethod), callback = std::move(callback),
-                         work = BackgroundWork()](std::stop_token stop) {
-        constexpr std::size_t longestThreadName = 15;
-        pthread_setname_np(pthread_self(), name.substr(0, longestThreadName).c_str());
-        if (!method) {
-            Log::Error("Target method passed to the thread is null");
-            return;
+struct AsyncOutcome::State {
+    State(std::string name, Callback callback) : name(std::move(name)), callback(std::move(callback)) {}
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() { Report("Async task cancelled."); }
+
+    void Report(std::string_view result) {
+        if (!reported.exchange(true)) ReportResult(name, result, callback);
+    }
+    void Report(const std::exception_ptr& failure) {
+        if (!reported.exchange(true)) {
+            ReportResult(name, RunAndReport(name, [&] { std::rethrow_exception(failure); }), callback);
         }
-        Log::InfoFormat("[Thread / {0}] Started", name);
-        const std::string_view result = RunAndReport(name, [&] { method(stop); });
-        Log::InfoFormat("[Thread / {0}] Result: {1}", name, result);
-        // An exception from the callback would end the process, since nothing is above it on this thread.
-        if (callback) EngineLog::Guard(name, callback);
-    });
-    worker.detach();
-    return worker;
+    }
+
+    const std::string name;
+    const Callback callback;
+    std::atomic<bool> reported = false;
+};
+
+void AsyncOutcome::Succeed() const {
+    state->Report("Success");
 }
 
-std::jthread RunMethodInThreadAsync(std::string name, std::function<std::future<void>(std::stop_token)> targetMethod,
+void AsyncOutcome::Fail(std::exception_ptr failure) const {
+    state->Report(failure);
+}
+
+void AsyncOutcome::Cancel() const {
+    state->Report("Async task cancelled.");
+}
+
+std::jthread RunMethodInThread(std::string name, std::function<void(std::stop_token)> targetMethod, Callback callback) {
+    const bool hasMethod = static_cast<bool>(targetMethod);
+    auto run = [method = std::move(targetMethod), callback = std::move(callback)](const std::string& thread,
+                                                                                  std::stop_token stop) {
+        ReportResult(thread, RunAndReport(thread, [&] { method(stop); }), callback);
+    };
+    return StartWorker(std::move(name), hasMethod, std::move(run));
+}
+
+std::jthread RunMethodInThreadAsync(std::string name, std::function<void(std::stop_token, AsyncOutcome)> targetMethod,
                                     Callback callback) {
-    std::function<void(std::stop_token)> startAndWait;
-    if (targetMethod) startAndWait = [method = std::move(targetMethod)](std::stop_token stop) { method(stop).get(); };
-    return RunMethodInThread(std::move(name), std::move(startAndWait), std::move(callback));
+    const bool hasMethod = static_cast<bool>(targetMethod);
+    auto start = [method = std::move(targetMethod), callback = std::move(callback)](const std::string& thread,
+                                                                                    std::stop_token stop) {
+        // The worker's copy goes when the method returns, so that only what carries the work on holds the outcome.
+        const AsyncOutcome outcome(std::make_shared<AsyncOutcome::State>(thread, callback));
+        try {
+            method(stop, outcome);
+        } catch (...) {
+            outcome.Fail(std::current_exception());
+        }
+    };
+    return StartWorker(std::move(name), hasMethod, std::move(start));
 }
 
 }  // namespace Nembril::ThreadUtility

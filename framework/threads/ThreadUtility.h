@@ -1,7 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <functional>
-#include <future>
+#include <memory>
 #include <stop_token>
 #include <thread>
 
@@ -36,13 +37,33 @@ void InvokeAwaitingCallbacks();
 /// Forgets the main thread and what is queued for it, when the runtime quits.
 void Reset();
 
+/// How an asynchronous method of a worker ends. The method reports at once, or hands this on to whatever finishes its
+/// work and returns; the result line and the worker's callback then follow on the thread that reports. Copies share
+/// one outcome: the first report counts, and one that is dropped by all of them unreported is a cancellation.
+class AsyncOutcome {
+public:
+    void Succeed() const;
+    void Fail(std::exception_ptr failure) const;
+    void Cancel() const;
+
+private:
+    friend std::jthread RunMethodInThreadAsync(std::string, std::function<void(std::stop_token, AsyncOutcome)>,
+                                               std::function<void()>);
+    struct State;
+    explicit AsyncOutcome(std::shared_ptr<State> state) : state(std::move(state)) {}
+
+    std::shared_ptr<State> state;
+};
+
 /// Runs the method on a new thread, logs its start and its result, and then calls the callback on that thread.
 /// It returns at once, and the thread runs on its own whether the caller keeps what is returned or not; through that,
 /// `request_stop` asks the method to give up. The simulated clock waits for the thread.
 std::jthread RunMethodInThread(std::string name, std::function<void(std::stop_token)> targetMethod,
                                Callback callback = {});
-/// The same for a method whose outcome arrives later. A broken promise counts as a cancellation.
-std::jthread RunMethodInThreadAsync(std::string name, std::function<std::future<void>(std::stop_token)> targetMethod,
+/// The same for a method whose work goes on elsewhere: the thread ends when the method returns, so that it is held
+/// no longer than its own part lasts, and the rest follows when and where the outcome is reported. The simulated
+/// clock waits for the thread alone; whatever carries the work on marks its own.
+std::jthread RunMethodInThreadAsync(std::string name, std::function<void(std::stop_token, AsyncOutcome)> targetMethod,
                                     Callback callback = {});
 
 }  // namespace ThreadUtility

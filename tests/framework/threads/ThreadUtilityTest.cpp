@@ -53,12 +53,23 @@ TEST_F(ThreadUtilityTest, EachWorkersCallbacksRunOnceAndInOrder) {
 }
 
 TEST_F(ThreadUtilityTest, AWorkerReportsHowItsMethodEndedAndAlwaysCallsBack) {
-    using Method = std::function<std::future<void>(std::stop_token)>;
+    using Method = std::function<void(std::stop_token, AsyncOutcome)>;
     const std::tuple<Method, std::string, std::size_t> cases[] = {
-        {[](std::stop_token) { return std::async([] {}); }, "Success", 0},
-        {[](std::stop_token) { return std::promise<void>().get_future(); }, "Async task cancelled.", 0},
-        {[](std::stop_token) { return std::async([] { throw std::runtime_error("no"); }); }, "Unexpected error", 1},
-        {[](std::stop_token stop) -> std::future<void> {
+        {[](std::stop_token, const AsyncOutcome& outcome) { outcome.Succeed(); }, "Success", 0},
+        {[](std::stop_token, const AsyncOutcome&) {}, "Async task cancelled.", 0},
+        {[](std::stop_token, const AsyncOutcome& outcome) {
+             outcome.Fail(std::make_exception_ptr(std::runtime_error("no")));
+         },
+         "Unexpected error", 1},
+        {[](std::stop_token, const AsyncOutcome&) {
+             try {
+                 throw ThreadAborted();
+             } catch (const ThreadAborted&) {
+                 std::throw_with_nested(std::runtime_error("while reading"));
+             }
+         },
+         "Aborted with nested exception", 1},
+        {[](std::stop_token stop, const AsyncOutcome&) {
              while (!stop.stop_requested()) std::this_thread::yield();
              throw ThreadAborted();
          },
@@ -73,6 +84,29 @@ TEST_F(ThreadUtilityTest, AWorkerReportsHowItsMethodEndedAndAlwaysCallsBack) {
                     ElementsAre("[Thread / Job] Started", "[Thread / Job] Result: " + result));
         EXPECT_THAT(TakeErrors(), SizeIs(errors));
     }
+}
+
+TEST_F(ThreadUtilityTest, AnAsynchronousWorkerEndsAtItsFirstWaitAndFinishesWhereTheWorkIsDone) {
+    std::optional<AsyncOutcome> pending;
+    std::thread::id worker;
+    std::thread::id calledBackOn;
+    std::ignore = RunMethodInThreadAsync(
+        "Job",
+        [&](std::stop_token, AsyncOutcome outcome) {
+            worker = std::this_thread::get_id();
+            pending = std::move(outcome);
+        },
+        [&] { calledBackOn = std::this_thread::get_id(); });
+    ASSERT_TRUE(BackgroundWork::WaitUntilIdle(std::chrono::seconds(60)));
+    EXPECT_THAT(log.Take(LogLevel::Info), ElementsAre("[Thread / Job] Started"));
+
+    pending->Succeed();
+    pending->Fail(std::make_exception_ptr(std::runtime_error("late")));
+    pending.reset();
+    EXPECT_EQ(calledBackOn, std::this_thread::get_id());
+    EXPECT_NE(worker, calledBackOn);
+    EXPECT_THAT(log.Take(LogLevel::Info), ElementsAre("[Thread / Job] Result: Success"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(ThreadUtilityTest, AWorkerRunsOnItsOwnAfterItsThreadIsDroppedAndOutlivesAThrowingCallback) {
