@@ -13,7 +13,8 @@ constexpr std::string_view Corrupted = "Corrupted config file. Check config.json
 
 std::shared_ptr<Config> lastLoadedConfig;
 bool isConfigFileUnchanged = false;
-/// Undoes a permanent patch that is in force but could not be saved.
+/// Undoes a permanent patch that is in force but could not be saved. Without it the next patch would take this one's
+/// values for those to restore, and the packaged ones would be lost for good.
 std::optional<std::string> unsavedCounterPatch;
 
 bool HasSavedPatch() {
@@ -35,7 +36,8 @@ void DropSavedPatch() {
     }
 }
 
-/// Null when there is none that can be used.
+/// Null when there is none that can be used. A damaged patch file is dropped with an error line instead of failing the
+/// load: the packaged configuration is still sound, and the file would stop every later start as well.
 PropertyTreePtr ReadSavedPatch() {
     if (!HasSavedPatch()) return nullptr;
     try {

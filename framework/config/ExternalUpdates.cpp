@@ -27,6 +27,8 @@ void Apply(Value target, const PropertyTree::Child& change) {
 bool UpdateList(Value list, const PropertyTree& patch) {
     std::map<std::size_t, PropertyTree::Child> changes;
     for (const auto& change : patch.Children()) {
+        // A list grows to the largest index, and a patch may come from a server: a wider index could make one list
+        // take all the memory there is. No list of a section comes near 65536 elements.
         const auto index = ParseNumber<std::uint16_t>(change.key);
         if (!index) throw std::invalid_argument(Format("'{0}' is not an index", change.key));
         changes.emplace(*index, change);

@@ -15,6 +15,8 @@ class Deserialization {
 public:
     Instance Create(const TypeInfo& wanted, const PropertyTreePtr& tree) {
         if (wanted.Is<PropertyTree>()) return {tree, &wanted};
+        // The tag chooses among the types that the target can hold, never beyond: a text from a server must not make
+        // any registered class, and a type that is no `wanted` would not fit the place it is read into.
         const TypeInfo* named = ReflectionUtility::GetTypeIncludingFormerNames(JsonUtility::EncodedTypeName(*tree));
         Instance instance = (named && named->DerivesFrom(wanted) ? *named : wanted).Create();
         Fill(instance.View(), tree);

@@ -5,6 +5,8 @@
 /// Between JSON text and property trees. An array is a tree in sequential layout. Any thread may call this.
 namespace Nembril::JsonParser {
 
+/// Each level is read by a call of its own, and texts come from servers too: deeper nesting would use up the stack,
+/// so it is a syntax error. No document of ours comes near it.
 inline constexpr int MaximumDepth = 256;
 
 /// Reads one nesting level from the byte `start` on, as an array when an opening square bracket precedes that. `end`

@@ -87,9 +87,10 @@ TEST_F(ConfigTest, WhatAPatchCannotChangeStaysAsItWas) {
     const std::string before = ShopAsJson();
     Patch(R"({"shop":{"colour":"red","hours":[1,2,3],"offers":{"-1":{}}}})");
     Patch(R"({"shop":{"core_InstanceType":"Other","hours":[1]}})");
+    Patch(R"({"shop":{"offers":{"65536":{}}}})");
     EXPECT_EQ(ShopAsJson(), before);
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not find field `colour`"), StartsWith("Dynamic expansion"),
-                                          HasSubstr("'-1' is not an index")));
+                                          HasSubstr("'-1' is not an index"), HasSubstr("'65536' is not an index")));
 }
 
 }  // namespace

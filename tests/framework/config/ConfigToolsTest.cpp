@@ -89,6 +89,19 @@ TEST_F(ConfigToolsTest, AFailedSaveStillAppliesThePatchAndCanStillBeUndone) {
     EXPECT_EQ(ReadFile(CounterPatch()), R"({"a":{"b":1}})");
 }
 
+TEST_F(ConfigToolsTest, ASaveThatStopsHalfwayLeavesNoPatchInForceThatCannotBeUndone) {
+    ApplyPatch(R"({"a":{"b":2}})", true);
+    const auto unwritable = dataFolder.Path() / (std::string(LastPatchFilename) + ".tmp");
+    create_directory(unwritable);
+    ApplyPatch(R"({"a":{"c":3}})", true);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Could not save patch on the disk because of I/O Exception"));
+
+    Reboot();
+    remove(unwritable);
+    ApplyPatch("{}", true);
+    EXPECT_EQ(At("a/b"), "1");
+}
+
 TEST_F(ConfigToolsTest, TheProgramRunsOnWithoutAUsablePackagedConfiguration) {
     BootWith("{oops}");
     EXPECT_FALSE(Core::Config());

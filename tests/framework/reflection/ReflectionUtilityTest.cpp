@@ -63,6 +63,12 @@ TEST_F(ReflectionUtilityTest, BrokenNamesAreReported) {
     EXPECT_THROW(GetTypeIncludingFormerNames("Older"), TypeLoadError);
 }
 
+TEST_F(ReflectionUtilityTest, ANameLongerThanAnyTypesIsRefusedUnread) {
+    std::string name = "Nembril.PropertyTree, Core";
+    while (name.size() <= 1024) name += ", Culture=neutral";
+    EXPECT_FALSE(GetType(name) || GetTypeIncludingFormerNames(name));
+}
+
 TEST_F(ReflectionUtilityTest, AFormerNameThatTwoTypesClaimIsReportedOnceAndTheNamesBeforeItStay) {
     Types::Register<Claimant, Rival>();
     EXPECT_THROW(GetTypeIncludingFormerNames("Unknown"), std::invalid_argument);
