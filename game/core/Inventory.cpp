@@ -6,6 +6,8 @@
 namespace Tarnwick {
 namespace {
 
+/// Sums are worked out wide and brought back into [0, the largest int]: a wallet that overflowed would turn a fortune
+/// into a debt, and a damaged stored total below 0 would make every price unpayable for good.
 int Saturated(double coins) {
     return std::max(0, ToInt(coins));
 }

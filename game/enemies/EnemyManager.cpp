@@ -68,6 +68,8 @@ void EnemyManager::Spawn(const Template<EnemyBehaviour>& prefab) {
     const float insideChance = level.EnemySpawnInsideChance();
     const bool wantsToRise = insideChance > 0.f && Random().Range(0.f, 1.f) <= insideChance;
     const Ref<SceneObject> grave = wantsToRise ? level.GetRandomFreePosition() : nullptr;
+    // One that was to rise when every free place is taken comes in at the edge instead: there is nowhere to rise,
+    // and the group it belongs to is still spent in full.
     const SceneObject& point = grave ? *grave : *ListExtensions::RandomElement(level.EnemySpawnPoints());
 
     EnemyBehaviour& enemy = prefab.Instantiate(point.Position(), point.Rotation());

@@ -96,6 +96,8 @@ void ZombieBehavior::SwitchState(State state) {
 
 void ZombieBehavior::StartAttackingBuilding() {
     SwitchState(State::AttackingBuilding);
+    // Once only: a building that is rebuilt is attacked again, and each fall would otherwise send the zombie off
+    // once more for every time that it had been rebuilt.
     _targetBuilding->DestroyedEvent.Unsubscribe(this);
     _targetBuilding->DestroyedEvent.Subscribe(this, &ZombieBehavior::SetRandomTarget);
     _animator->SetBool(AnimatorParameters::IsMoving, false);

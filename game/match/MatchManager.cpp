@@ -53,6 +53,8 @@ void MatchManager::OnLevelLoaded() {
 
 void MatchManager::StartMatch() {
     if (_isMatchGoing) return;
+    // Play pressed while a level change is under way waits for the new level: started now, the match would run on
+    // the level that is going, and end with it.
     if (_levelManager->IsLoading()) {
         _startsWhenLoaded = true;
         return;

@@ -53,6 +53,7 @@ void PlayerController::ResetState() {
     RemoveBonusSpeed();
     RemoveSpecialWeapon();
     RemoveInvincibility();
+    // A drink handed over just before is taken away with the rest, and a death in the same frame must not play on.
     _bottle->Object().SetActive(false);
     _weapon->ForceClearEnemiesInArea();
     SetMovement(true);

@@ -32,7 +32,7 @@ void PlayerController::ChangeSkin(Ref<ItemShopData> skin) {
     model.MoveItemsToThisModel(*_baseWeaponPos, *_specialWeaponPos, _bottle->Object());
     std::exchange(_modelRefs, model)->Object().Destroy();
     _skinEquipped = skin;
-    MoveStackToCarryPoint();
+    MoveStackToCarryPoint();  // The carried bricks hang from the old model, and would go with it.
     ListenToModel();
     ChangedSkinEvent.Raise();
 }

@@ -54,7 +54,8 @@ void PlayerController::GiveDrinkBottle(Tarnwick::DrinkBottle::Type type) {
 }
 
 void PlayerController::DrinkBottle() {
-    if (!_bottle->Object().ActiveSelf()) return;  // A reset has taken it away.
+    // A reset has taken the bottle away, but a drinking clip already under way still reaches its moment.
+    if (!_bottle->Object().ActiveSelf()) return;
     _bottle->ActivateEffect();
     _bottle->Object().SetActive(false);
 }

@@ -53,6 +53,8 @@ bool Prisoner::GoForBrick() {
 }
 
 void Prisoner::HuntOrWait() {
+    // A live target is taken up again rather than merely kept: one who has stopped to repair a wall on his way to it
+    // is no longer attacking, and would otherwise stand at the wall for as long as that enemy lives.
     if (_targetEnemy && _targetEnemy->IsAlive()) return SetEnemyTarget(*_targetEnemy);
     EnemyBehaviour* nearest =
         EnemyBehaviour::NearestAlive(EnemyManager::Instance()->SpawnedEnemies(), Object().Position());

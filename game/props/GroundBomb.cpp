@@ -54,6 +54,7 @@ void GroundBomb::Explode() {
     }
     _explosionParticlePrefab.Instantiate(Object().Position());
     _mineTransform->SetActive(false);
+    // The blinking hangs beside the mine, not under it: left on, it would warn of a mine that is gone until it is back.
     _blinkPSObject->SetActive(false);
     GameManager::Instance()->PlayDefault3DSound(_explodeSfx, Object().Position());
     StartRoutine(Respawn());

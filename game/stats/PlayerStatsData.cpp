@@ -34,6 +34,7 @@ void PlayerStatsData::Init() {
             Preferences::SetInt(LevelKeys[i], 1);
             anyMissing = true;
         }
+        // A damaged store may hold a level below 1; it counts as the first, so that it shows and rises as one.
         _levels[i] = std::max(Preferences::GetInt(LevelKeys[i]), 1);
     }
     if (anyMissing) Preferences::Flush();
@@ -53,6 +54,8 @@ void PlayerStatsData::IncreaseLevel(StatType type) {
 }
 
 const PlayerStatsData::LevelStats& PlayerStatsData::Row(int level) const {
+    // A stored level past the table (one from a longer table, or a damaged store) reads the last row, and asking for
+    // the level after a maxed one reads it too, instead of whatever lies beyond the list.
     return _levelStats[std::clamp(level, 1, int(_levelStats.size())) - 1];
 }
 

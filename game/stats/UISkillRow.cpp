@@ -52,7 +52,9 @@ void UISkillRow::LevelUpSkill(bool withAd) {
 
     Inventory& wallet = GameManager::Instance()->Inventory();
     if (!wallet.HasCoins(_cost)) return;
-    wallet.RemoveCoins(_cost, true);  // The flush that stores the new level takes the wallet along.
+    // Stored at once, since the new level is flushed straight away: a quit before the match's end would otherwise
+    // keep the level and give its price back.
+    wallet.RemoveCoins(_cost, true);
     SkillLeveledUpEvent.Raise(_skillType);
 }
 

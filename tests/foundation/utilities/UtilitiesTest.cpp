@@ -12,6 +12,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 class UtilitiesTest : public EngineTest {};
 
+/// Counts the calls that reach an instance other than the registered one.
+struct Manager : SingletonBehaviour<Manager> {
+    static inline int strayCalls = 0;
+
+    void OnEnable() override { Count(); }
+    void OnStart() override { Count(); }
+    void OnUpdate() override { Count(); }
+    void Count() const { strayCalls += Instance().Get() != this; }
+};
+
 TEST(NumericFormat, RoundsHalvesAwayFromZeroAndDropsTrailingZeros) {
     const std::pair<double, std::string_view> cases[] = {
         {0, "0"},         {999, "999"},      {1000, "1K"},    {1050, "1.1K"},           {-1500, "-1.5K"},
@@ -27,13 +37,13 @@ TEST_F(UtilitiesTest, TheNearestIsTheFirstOfEqualsAndStrictlyWithinRange) {
     EXPECT_FALSE(SpatialQuery::FindNearest(objects, {}, 4.f));
 }
 
-TEST_F(UtilitiesTest, ASecondSingletonDestroysItselfUntilTheFirstHasGoneWithItsScene) {
-    struct Manager : SingletonBehaviour<Manager> {};
+TEST_F(UtilitiesTest, ASecondSingletonDestroysItselfUnheardUntilTheFirstHasGoneWithItsScene) {
     AddContent("Scene Empty:");
     Manager& first = SceneObject::Create("first", &SceneObject::Create("parent")).Add<Manager>();
     const Ref<Manager> second = SceneObject::Create("second").Add<Manager>();
     RunFrames();
     EXPECT_FALSE(second);
+    EXPECT_EQ(Manager::strayCalls, 0) << "It must not start or subscribe to anything in the frame that it has left.";
     EXPECT_EQ(Manager::Instance().Get(), &first);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The instance of T is already exist")));
 

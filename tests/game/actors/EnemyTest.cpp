@@ -92,6 +92,24 @@ TEST_F(EnemyTest, ARisingZombieWaitsAndOneThatRisesAtAWallKeepsAttackingIt) {
     EXPECT_EQ(atWall.CurrentState(), State::AttackingBuilding);
 }
 
+TEST_F(EnemyTest, AZombieThatTakesUpARebuiltWallAgainMakesOneFreshChoiceAtEachFall) {
+    LoadYardWithTower();  // With a tower to choose, each choice is a draw.
+    auto& wall = Spawn<BuildableWall>("Wall", {0, 0, 5});
+    auto& zombie = Walker<ZombieBehavior>("Zombie", {0, 0, 5.8f});
+    ASSERT_TRUE(RunUntil([&] { return zombie.CurrentState() == State::AttackingBuilding; }));
+    zombie.SetEnabled(false);
+    zombie.SetEnabled(true);  // From now on it hears of the wall's rebuilding.
+    wall.Destroy();
+    for (int rebuilt = 1; rebuilt <= 3; ++rebuilt) {
+        wall.SetHealth(wall.MaxHealth());
+        ASSERT_EQ(zombie.CurrentState(), State::AttackingBuilding);
+        RandomGenerator oneChoice = Random();
+        oneChoice.Range(0, 2);
+        wall.Destroy();
+        EXPECT_EQ(Random().Next(), oneChoice.Next()) << "after being rebuilt " << rebuilt << " times";
+    }
+}
+
 TEST_F(EnemyTest, AKamikazeBlowsUpAtAWallHurtsAllInReachOnceAndLeavesNoCoins) {
     auto& wall = Spawn<BuildableWall>("Wall", {0, 0, 1.1f});
     const Ref kamikaze = Walker<KamikazeBehavior>("Kamikaze", {0, 0, 8});

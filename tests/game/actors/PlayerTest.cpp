@@ -58,6 +58,27 @@ TEST_F(PlayerTest, DiesOnceAndStandsStillUntilHeIsResetWithHisUpgradedHealth) {
     EXPECT_LT(HealthBar().Fill(), 1.f);
 }
 
+TEST_F(PlayerTest, AResetTakesAwayADrinkHalfDrunkAndADeathThatFollowedAnotherReset) {
+    const auto bottle = [] { return Player().Object().FindInChildren<DrinkBottle>(true); };
+    Player().GiveDrinkBottle(DrinkBottle::Type::Shield);
+    RunFor(0.3);
+    Player().ResetState();
+    EXPECT_FALSE(bottle()->Object().IsActive());
+    RunFor(1);
+    EXPECT_FALSE(Player().IsInvincible()) << "The clip that was under way must not serve the drink.";
+
+    // Killed again before his fall was drawn, he is still lying down; the next reset must get him up for good.
+    Player().Kill();
+    RunFrames();
+    Player().ResetState();
+    Player().Kill();
+    RunFrames();
+    EXPECT_EQ(Player().ModelReferences().Animator().StateName(), "Dead");
+    Player().ResetState();
+    EXPECT_GT(DistanceRunIn(0.5), 2.f);
+    EXPECT_EQ(Player().ModelReferences().Animator().StateName(), "Run");
+}
+
 TEST_F(PlayerTest, APowerGivenAgainStartsAfreshAndAResetEndsThemAll) {
     const auto giveAll = [] {
         Player().GiveInvincibility(2);

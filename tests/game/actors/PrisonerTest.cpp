@@ -63,6 +63,20 @@ TEST_F(PrisonerTest, RepairsAWallThatHeStandsAtAlreadyWhenHeComesToHaveBricks) {
     EXPECT_TRUE(RunUntil([&] { return wall.ActiveBricks() == bricks + 1; }, 12));
 }
 
+TEST_F(PrisonerTest, AWallThatHeRepairsOnHisWayToAnEnemyHoldsHimUpOnlyForItsBricks) {
+    Restart();
+    LoadYard("", "Wall: {template: Wall, with: {missing: 2}, position: [0, 0, 0.6]}");
+    const BuildableWall& wall = *Scene::FindAll<BuildableWall>().front();
+    const int bricks = wall.ActiveBricks();
+    const Ref enemy = Dummy({-7, 0, 0});
+    EnemyManager::Instance()->AddEnemy(*enemy);
+    Prisoner& prisoner = Freed();
+    ASSERT_EQ(prisoner.CurrentState(), State::Attacking);
+    prisoner.GiveBrick(Spawn<Brick>("Brick", prisoner.Object().Position()));
+    ASSERT_TRUE(RunUntil([&] { return wall.ActiveBricks() == bricks + 1; }, 4));
+    EXPECT_TRUE(RunUntil([&] { return !enemy; }, 6));
+}
+
 TEST_F(PrisonerTest, FightsThoseAtHisCageAndThenHuntsTheRest) {
     const Ref<EnemyBehaviour> enemies[] = {Dummy({9.2f, 0, 0}), Dummy({9, 0, 1}), Dummy({0, 0, -9})};
     for (const auto& enemy : enemies) EnemyManager::Instance()->AddEnemy(*enemy);

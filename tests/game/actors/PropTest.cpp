@@ -64,6 +64,7 @@ TEST_F(PropTest, TheMachineServesALivePlayerWhoStaysForAsLongAsHeCanPayAndNeverA
 
 TEST_F(PropTest, AMineNeedsThePlayerToArmItAndAnEnemyToSetItOffAndComesBack) {
     const auto& mine = Spawn<GroundBomb>("GroundBomb", {6, 0, 0});
+    const SceneObject& blink = *mine.Object().FindDescendant("Blink");
     const Ref passerBy = Dummy({6, 0, 0});
     const Ref farOff = Dummy({6, 0, 5});
     const auto visit = [this](SceneObject& object, Vec3 afterwards) {
@@ -75,13 +76,14 @@ TEST_F(PropTest, AMineNeedsThePlayerToArmItAndAnEnemyToSetItOffAndComesBack) {
     visit(passerBy->Object(), {8.5f, 0, 0});
     visit(Player().Object(), Vec3(0.f));
     visit(Player().Object(), Vec3(0.f));
-    EXPECT_TRUE(mine.IsArmed());
+    EXPECT_TRUE(mine.IsArmed() && blink.IsActive());
     EXPECT_TRUE(passerBy);
 
     Decoy({6, 0, 0.5f});  // Sets the mine off and is skipped by the blast.
     Dummy({6, 0, 0});
     RunFrames(2);
     EXPECT_FALSE(passerBy);
+    EXPECT_FALSE(blink.IsActive()) << "The warning goes with the mine.";
     EXPECT_EQ(farOff->Hp(), farOff->Data().Hp());
     visit(Player().Object(), Vec3(0.f));
     EXPECT_FALSE(mine.IsArmed());

@@ -163,9 +163,9 @@ TEST_F(WidgetTest, TheSegmentedBarGrowsAndShrinksItsRowOfUnits) {
 
 TEST_F(WidgetTest, AStoredStatLevelOutsideTheTableReadsTheNearestRow) {
     auto& stats = Content::Load<PlayerStatsData>("PlayerStats");
-    Preferences::SetInt("PlayerHpLv", 8);
     stats.Init();
     EXPECT_EQ(Preferences::GetInt("PlayerCoinsLv"), 1);
+    while (!stats.IsMaxed(StatType::Hp)) stats.IncreaseLevel(StatType::Hp);
     const int topHp = stats.Hp();
     const float baseSpeed = stats.Speed();
 
@@ -175,6 +175,7 @@ TEST_F(WidgetTest, AStoredStatLevelOutsideTheTableReadsTheNearestRow) {
     stats.IncreaseLevel(StatType::Hp);
     EXPECT_EQ(stats.Hp(), topHp);
     EXPECT_EQ(stats.Speed(), baseSpeed);
+    EXPECT_EQ(stats.SpeedLevel(), 1);
     EXPECT_EQ(Preferences::GetInt("PlayerHpLv"), std::numeric_limits<int>::max());
 }
 
