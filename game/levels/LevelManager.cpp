@@ -54,8 +54,8 @@ void LevelManager::ChangeLevel(int level, bool canBeRandom) {
     _currLevelIndex = level;
     if (_currLevel) _currLevel->Object().Destroy();
     _isLoading = true;
-    // A change that is still under way gives way to this one: left to run, its wait would end together with this
-    // one's, and both would build their level under the root.
+    // A change that is still under way gives way to this one: left to run, it would announce the level that it may
+    // have built already, which is going, and the match would start on it.
     RestartRoutine(_spawning, SpawnWhenRootIsEmpty());
 }
 

@@ -161,6 +161,27 @@ TEST_F(MatchTest, QuickLevelChangesLeaveOneLevelAndPlayWaitsForIt) {
     EXPECT_THAT(Scene::FindAll<LevelController>(), SizeIs(1));
     EXPECT_EQ(Levels().LevelNumber(), 5);
     EXPECT_TRUE(Match().IsMatchGoing());
+
+    // A change in the very frame in which the level before it was built: only the level that stays is announced.
+    struct LateCall : Component {
+        std::function<void()> call;
+        void OnLateUpdate() override { call(); }
+    };
+    Match().EndMatch(true);
+    std::vector<Ref<LevelController>> announced;
+    const auto listening = Levels().LevelLoadedEvent.Subscribe([&] { announced.push_back(Levels().CurrentLevel()); });
+    const LevelController* going = Levels().CurrentLevel().Get();
+    bool changed = false;
+    SceneObject::Create("LateCall").Add<LateCall>().call = [&] {
+        if (changed || !Levels().CurrentLevel() || Levels().CurrentLevel().Get() == going) return;
+        changed = true;
+        Levels().GoToNextLevel();
+    };
+    Levels().GoToNextLevel();
+    RunFor(1);
+    ASSERT_THAT(announced, SizeIs(1));
+    EXPECT_TRUE(announced.front());
+    EXPECT_EQ(Levels().LevelNumber(), 7);
 }
 
 TEST_F(MatchTest, ReadyingTheNextLevelDrawsNothingFromTheGeneratorAndARetryKeepsItsScenery) {
