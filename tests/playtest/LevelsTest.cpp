@@ -102,6 +102,8 @@ TEST_F(LevelsTest, TheHeroCanNeitherLeaveALevelNorBeShutInByARebuiltWall) {
 
 TEST_F(LevelsTest, NoPalisadeIsLeftStandingInTheMouthOfAnOpenCorridor) {
     ForEachLevelUpTo(30, [] {
+        // A level that is laid out by hand knows its corridors too.
+        EXPECT_FALSE(Level().EnemySpawnPoints().empty()) << Level().Data().Name();
         for (const auto& point : Level().EnemySpawnPoints()) {
             const Vec3 mouth = point->Parent()->Position();
             for (const MeshRenderer* renderer : Level().Object().FindAllInChildren<MeshRenderer>()) {

@@ -111,6 +111,7 @@ TEST_F(WidgetTest, AnEnemyMarkerPointsFromTheEdgeAtWhatIsNearButOutOfSight) {
     EXPECT_TRUE(shownFor({-8.f, 0.f, 10.f}));
     Screen::SetSize(1080, 1920);
     EXPECT_TRUE(shownFor({-8.f, 0.f, 10.f}));
+    EXPECT_FALSE(shownFor({1.f, 0.f, 10.f})) << "In sight, though beyond the width that the window had before.";
     Screen::SetSize(Screen::DefaultSize.x, Screen::DefaultSize.y);
 
     enemy.Destroy();
