@@ -53,7 +53,8 @@ void PlayerController::ResetState() {
     RemoveBonusSpeed();
     RemoveSpecialWeapon();
     RemoveInvincibility();
-    // A drink handed over just before is taken away with the rest, and a death in the same frame must not play on.
+    // The bottle goes with the rest, so that a drink half drunk is not served; and a fall still to be played (he was
+    // killed again while lying down) must not throw him back down once he is up.
     _bottle->Object().SetActive(false);
     _weapon->ForceClearEnemiesInArea();
     SetMovement(true);
