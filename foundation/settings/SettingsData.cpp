@@ -81,8 +81,8 @@ void SettingsData::SetQuality(int level, bool save) {
 }
 
 AntialiasingMode SettingsData::AntialiasingMode() const {
-    // A level beyond the list (a list shorter than the engine's levels, or a stored level from an older build) takes
-    // the entry nearest to it: reading past the end would hand the camera whatever lies in memory there.
+    // The list may be shorter than the engine's levels: a level beyond it takes the last entry, since reading past the
+    // end would hand the camera whatever lies in memory there.
     if (_extraQualitySettings.empty()) return ExtraQualitySettingsData().AntialiasingMode;
     return _extraQualitySettings[std::min(Quality(), int(_extraQualitySettings.size()) - 1)]->AntialiasingMode;
 }

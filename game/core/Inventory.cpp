@@ -7,7 +7,7 @@ namespace Tarnwick {
 namespace {
 
 /// Sums are worked out wide and brought back into [0, the largest int]: a wallet that overflowed would turn a fortune
-/// into a debt, and a damaged stored total below 0 would make every price unpayable for good.
+/// into a debt, and a damaged store could hand over a total below 0, which would show as one.
 int Saturated(double coins) {
     return std::max(0, ToInt(coins));
 }

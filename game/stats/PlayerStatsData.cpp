@@ -54,8 +54,8 @@ void PlayerStatsData::IncreaseLevel(StatType type) {
 }
 
 const PlayerStatsData::LevelStats& PlayerStatsData::Row(int level) const {
-    // A stored level past the table (one from a longer table, or a damaged store) reads the last row, and asking for
-    // the level after a maxed one reads it too, instead of whatever lies beyond the list.
+    // A stored level past the table (kept from a longer table, or from a damaged store) reads the last row instead of
+    // whatever lies beyond the list.
     return _levelStats[std::clamp(level, 1, int(_levelStats.size())) - 1];
 }
 
