@@ -59,15 +59,15 @@ TEST_F(PlayerTest, DiesOnceAndStandsStillUntilHeIsResetWithHisUpgradedHealth) {
 }
 
 TEST_F(PlayerTest, AResetTakesAwayADrinkHalfDrunkAndADeathThatFollowedAnotherReset) {
-    const auto bottle = [] { return Player().Object().FindInChildren<DrinkBottle>(true); };
+    const SceneObject& bottle = Player().Object().FindInChildren<DrinkBottle>(true)->Object();
     Player().GiveDrinkBottle(DrinkBottle::Type::Shield);
     RunFor(0.3);
     Player().ResetState();
-    EXPECT_FALSE(bottle()->Object().IsActive());
+    EXPECT_FALSE(bottle.IsActive());
     RunFor(1);
     EXPECT_FALSE(Player().IsInvincible()) << "The clip that was under way must not serve the drink.";
 
-    // Killed again before his fall was drawn, he is still lying down; the next reset must get him up for good.
+    // Reset and killed again within one frame while lying down, he stays down; the next reset gets him up for good.
     Player().Kill();
     RunFrames();
     Player().ResetState();
