@@ -4,12 +4,16 @@
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "engine/window/Screen.h"
 
 namespace Engine {
 namespace {
 
 /// How far, in canvas units, a finger on a button moves before it scrolls instead.
 constexpr float ScrollThreshold = 12.f;
+/// How far a finger may wander from where it came down, as a share of the screen's shorter side, and still tap. On a
+/// phone a finger that goes farther is steering or scrolling, and whatever it lifts over was never meant.
+constexpr float TapSlopOfShorterSide = 0.02f;
 
 struct Dispatchers final : Module {
     std::vector<EventDispatcher*> enabled;
@@ -61,7 +65,10 @@ SceneObject* EventDispatcher::ObjectAt(Vec2 position) {
 
 void EventDispatcher::Dispatch(TouchPhase phase, Vec2 position) {
     switch (phase) {
-        case TouchPhase::Began: Begin(ObjectAt(position), position); break;
+        case TouchPhase::Began:
+            _dragging = false;
+            Begin(ObjectAt(position), position);
+            break;
         case TouchPhase::Moved: Drag(position); break;
         case TouchPhase::Ended: Release(position); break;
     }
@@ -84,6 +91,8 @@ void EventDispatcher::Begin(SceneObject* object, Vec2 position) {
 
 void EventDispatcher::Drag(Vec2 position) {
     if (!_pressed) return;
+    const float tapSlop = TapSlopOfShorterSide * float(std::min(Screen::Width(), Screen::Height()));
+    _dragging = _dragging || glm::distance(position, _pressPosition) > tapSlop;
     if (auto* scroll = _pressed->FindInParents<ScrollView>();
         scroll && _pressed->Find<Button>() && scroll->CanScroll()) {
         const float threshold = ScrollThreshold * _pressed->FindInParents<Canvas>()->PixelsPerUnit();
@@ -96,7 +105,7 @@ void EventDispatcher::Release(Vec2 position) {
     const Ref<SceneObject> pressed = _pressed;
     Begin(nullptr, position);
     IPointerHandler* handler = HandlerOf(pressed.Get());
-    if (handler && ObjectAt(position) == pressed.Get()) handler->OnPointerClick(position);
+    if (handler && !_dragging && ObjectAt(position) == pressed.Get()) handler->OnPointerClick(position);
 }
 
 void StandardInputModule::OnEnable() {

@@ -6,8 +6,10 @@
 
 namespace Engine {
 
-/// Hands the finger to the topmost widget under it, whatever the time scale. Of several enabled dispatchers the first
-/// is the current one and the others wait; with none, the UI takes no touches.
+/// Hands the finger to the topmost widget under it, whatever the time scale. A press that stays where it came down and
+/// lifts over what it pressed is a tap, and clicks; one that has wandered farther than a tap may is a drag, and clicks
+/// nothing wherever it lifts. Of several enabled dispatchers the first is the current one and the others wait; with
+/// none, the UI takes no touches.
 class EventDispatcher final : public Component {
 public:
     /// Null when none is enabled.
@@ -16,6 +18,8 @@ public:
     static SceneObject* ObjectAt(Vec2 position);
 
     void Dispatch(TouchPhase phase, Vec2 position);
+    /// Whether the finger that is down has gone too far to tap.
+    bool IsDragging() const { return _dragging; }
 
 private:
     void OnEnable() override;
@@ -26,6 +30,7 @@ private:
 
     Ref<SceneObject> _pressed;
     Vec2 _pressPosition{0.f};
+    bool _dragging = false;
 };
 
 /// Feeds the finger to the dispatcher on its object, while that is the current one.

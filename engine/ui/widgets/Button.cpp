@@ -55,7 +55,9 @@ void Button::OnPointerDown(Vec2) {
 }
 
 void Button::OnDrag(Vec2 position) {
-    SetPressed(TakesInput() && EventDispatcher::ObjectAt(position) == &Object());
+    // A finger that drags will not click, so the button rises again at once.
+    const EventDispatcher* events = EventDispatcher::Current();
+    SetPressed(TakesInput() && events && !events->IsDragging() && EventDispatcher::ObjectAt(position) == &Object());
 }
 
 void Button::OnPointerUp(Vec2) {

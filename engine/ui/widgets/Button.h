@@ -6,8 +6,9 @@
 
 namespace Engine {
 
-/// Makes its object's widget a button: it sinks under the finger, and clicks when the finger lifts on it. One that is
-/// not interactable turns grey and still blocks touches. A touch that came down while it took no input never clicks it.
+/// Makes its object's widget a button: it sinks under the finger, and clicks when the finger lifts on it without having
+/// dragged. One that is not interactable turns grey and still blocks touches. A touch that came down while it took no
+/// input never clicks it.
 class Button final : public Component, public IPointerHandler, public IDrawModifier {
 public:
     static void Describe(TypeBuilder<Button>& type);

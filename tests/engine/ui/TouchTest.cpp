@@ -44,9 +44,25 @@ TEST_F(TouchTest, TheTopmostButtonClicksWhenTheFingerLiftsWhereItCameDown) {
     Input::Tap(Middle);
     Drag(Middle, Aside);
     Drag(Aside, Middle);
-    Drag(Middle, Middle + 30.f);
+    Drag(Middle, Middle + 6.f);
     Input::Tap(Aside);
     EXPECT_THAT(clicks, ElementsAre("Play", "Play", "Back"));
+}
+
+TEST_F(TouchTest, AFingerThatWandersFartherThanATapMayClicksNothingEvenBackWhereItCameDown) {
+    // A tap may wander 2% of the screen's shorter side: 10.8 pixels here, twice that on a screen twice the size.
+    for (const auto [scale, wander, taps] : {std::tuple{1, 10.f, 1u}, {1, 12.f, 0u}, {1, 40.f, 0u}, {2, 20.f, 1u}}) {
+        SCOPED_TRACE(wander);
+        Screen::SetSize(Screen::DefaultSize.x * scale, Screen::DefaultSize.y * scale);
+        const Vec2 play = Named<Button>("Play").ScreenPosition();
+        clicks.clear();
+        Input::Press(play);
+        Input::Move(play + Vec2(0.f, wander));
+        Input::Move(play);
+        Input::Lift();
+        EXPECT_EQ(clicks.size(), taps);
+    }
+    Screen::SetSize(Screen::DefaultSize.x, Screen::DefaultSize.y);
 }
 
 TEST_F(TouchTest, AButtonThatTakesNoInputStillBlocksWhatLiesUnderIt) {

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/ui/touch/EventDispatcher.h"
 #include "engine/window/Screen.h"
 #include "game/hud/rewards/UIFortuneWheel.h"
 #include "tests/playtest/hud/HudTest.h"
@@ -67,6 +68,51 @@ TEST_F(GameOverTest, AFingerThatWasDownBeforeTheScreenSettledClaimsNothingAndGoe
     EXPECT_TRUE(CanTap("Play"));
 }
 
+TEST_F(GameOverTest, AThumbThatKeepsSteeringThroughTheEndOfAMatchClaimsNothing) {
+    // Before the sixth level only the page itself holds still at first; from there on the lock before the interstitial
+    // does too.
+    for (const int level : {3, 7}) {
+        SCOPED_TRACE(level);
+        Launch(level);
+        Press("Play");
+        RunUntil([] { return Match().IsMatchGoing(); });
+        // A running thumb: strokes of 40 pixels from about the middle of the lower half, one after another. The
+        // match ends in the middle of one, and the won page comes up under it.
+        const Vec2 middle = Vec2(Screen::Size()) * Vec2(0.5f, 0.25f);
+        constexpr std::array ways{Vec2(0.f, 40.f), Vec2(40.f, 0.f), Vec2(0.f, -40.f), Vec2(-40.f, 0.f)};
+        bool cameDownOnClaim = false;
+        for (int stroke = 0; stroke < 40; ++stroke) {
+            const Vec2 from = middle + Vec2(0.f, 20.f * float(stroke % 3 - 1));
+            Input::Press(from);
+            const SceneObject* claim = Shown("Claim");
+            cameDownOnClaim |= claim && EventDispatcher::ObjectAt(from) == claim;
+            for (int step = 1; step <= 4; ++step) {
+                if (stroke == 8 && step == 2) Finish(true, 10);
+                Input::Move(from + ways[stroke % ways.size()] * float(step) / 4.f);
+                RunFor(0.03);
+            }
+            Input::Lift();
+            RunFor(0.05);
+        }
+        EXPECT_TRUE(cameDownOnClaim) << "the strokes miss what they are meant to try";
+        EXPECT_EQ(Time::Scale(), 1.f);
+        EXPECT_THAT(Journal({R"("call":"show")"}), testing::IsEmpty());
+        EXPECT_TRUE(CanTap("Claim"));
+    }
+}
+
+TEST_F(GameOverTest, AResultPageHearsNothingForItsFirstSecond) {
+    for (const auto [won, button] : {std::pair{true, "NextLevel"}, {false, "Retry"}}) {
+        SCOPED_TRACE(button);
+        Launch(3);
+        Finish(won);
+        RunFor(0.9);
+        EXPECT_FALSE(CanTap(button));
+        RunFor(0.2);
+        EXPECT_TRUE(CanTap(button));
+    }
+}
+
 TEST_F(GameOverTest, TheWheelPaysWhatItsButtonShowedOnceAndAsSoonAsTheVideoStarts) {
     Launch(3, 100);
     Finish(true, 40);
@@ -109,6 +155,7 @@ TEST_F(GameOverTest, WinningAnItemsLastLevelOffersItBeforeTheWonScreen) {
     EXPECT_TRUE(Item("WeaponPan").IsOwned());
     EXPECT_EQ(Preferences::GetString("equipped_weapon"), "WeaponPan");
     Press("Continue");
+    RunFor(0.5);  // The won page holds still for its first second, as it does after a match.
     EXPECT_TRUE(CanTap("NextLevel") && Shown("Won") && !Shown("NextItem"));
 }
 
@@ -120,6 +167,7 @@ TEST_F(GameOverTest, SkippingAnItemsLastLevelDoesNotHoldUpTheNextItem) {
     }
     Finish(true);
     Press("IgnoreItem");
+    RunFor(0.5);
     EXPECT_FALSE(Item("SkinPirate").IsOwned());
     EXPECT_TRUE(CanTap("NextLevel"));
 }
