@@ -1,4 +1,5 @@
 #include "engine/rendering/Quality.h"
+#include "engine/ui/widgets/Image.h"
 #include "game/stats/PlayerStatsData.h"
 #include "tests/playtest/hud/HudTest.h"
 
@@ -76,10 +77,18 @@ TEST_F(MenuTest, TheSettingsSwitchSoundAndStepThroughTheQualityLevels) {
     Launch(1);
     Press("OpenSettings");
     EXPECT_FALSE(CanTap("Play"));
+    const auto icon = [](std::string_view row) {
+        return Shown(fmt::format("{}/Switch/Icon", row))->Get<Image>().GetSprite().Get();
+    };
+    const Sprite* soundsOn = icon("Sounds");
+    const Sprite* musicOff = icon("Music");
     Press("Sounds/Switch");
     Press("Music/Switch");
     EXPECT_EQ(Preferences::GetInt("sounds", -1), 0);
     EXPECT_EQ(Preferences::GetInt("music", -1), 1);
+    // Each row's icon tells on from off, not only its switch.
+    EXPECT_NE(icon("Sounds"), soundsOn);
+    EXPECT_NE(icon("Music"), musicOff);
 
     Press("Lower");
     EXPECT_EQ(Preferences::GetInt("quality", -1), 0);
