@@ -1,3 +1,4 @@
+#include "engine/ui/widgets/Image.h"
 #include "game/props/GroundBomb.h"
 #include "game/props/Powerups.h"
 #include "game/props/VendingMachine.h"
@@ -60,6 +61,27 @@ TEST_F(PropTest, TheMachineServesALivePlayerWhoStaysForAsLongAsHeCanPayAndNeverA
     RunFor(1);
     EXPECT_EQ(Game().Inventory().Coins(), 4);
     EXPECT_TRUE(machine.IsDrinkReady());
+}
+
+TEST_F(PropTest, EveryDrinkShowsOverThePlayerWhatItGaveWithinASecondAndThenGoes) {
+    const auto pictures = [] {
+        std::set<const Sprite*> shown;
+        for (const Image* image : Player().Object().FindAllInChildren<Image>()) shown.insert(image->GetSprite().Get());
+        return shown;
+    };
+    const std::set<const Sprite*> before = pictures();
+    std::set<std::set<const Sprite*>> signs;
+    for (const auto drink : {DrinkBottle::Type::Heal, DrinkBottle::Type::Shield, DrinkBottle::Type::Speed}) {
+        Player().GiveDrinkBottle(drink);
+        RunFor(1);
+        std::set<const Sprite*> sign;
+        std::ranges::set_difference(pictures(), before, std::inserter(sign, sign.end()));
+        EXPECT_FALSE(sign.empty());
+        signs.insert(sign);
+        RunFor(2);
+        EXPECT_EQ(pictures(), before);
+    }
+    EXPECT_EQ(signs.size(), 3u) << "each drink shows a sign of its own";
 }
 
 TEST_F(PropTest, AMineNeedsThePlayerToArmItAndAnEnemyToSetItOffAndComesBack) {
