@@ -32,7 +32,7 @@ void DrinkBottle::ShowSign() const {
     if (_signs.empty()) return;
     const GameManager& game = *GameManager::Instance();
     const Sign& sign = _signs[static_cast<std::size_t>(_type)];
-    // On the player rather than in his hand, so that it rises straight up and goes with him.
+    // On the player rather than in his hand, so that it stands over his head and goes where he goes.
     sign.effect.Instantiate(game.Player().Object());
     if (sign.sound) game.PlayDefaultSound(sign.sound);
 }

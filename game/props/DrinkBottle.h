@@ -5,9 +5,8 @@
 
 namespace Tarnwick {
 
-/// The bottle in the player's hand, which holds one of three drinks. Whatever it holds, the player is seen to have
-/// drunk it: its sign rises over him with the sound of the power-up that it matches, since a machine that only takes
-/// coins gives no clue of what it sold.
+/// The bottle in the player's hand, which holds one of three drinks. As he drinks, its sign comes up over him with the
+/// sound of the power-up that it matches, since a machine that only takes coins gives no clue of what it sold.
 class DrinkBottle final : public Component {
 public:
     enum class Type { Heal, Shield, Speed };
