@@ -24,6 +24,7 @@
 #include "game/utilities/EventSystemEnabler.h"
 #include "game/utilities/LastStart.h"
 #include "game/utilities/PrefabPool.h"
+#include "game/utilities/ZoneRing.h"
 
 namespace Tarnwick {
 
@@ -31,8 +32,8 @@ void RegisterActorTypes() {
     Types::Register<HeroSightFader>();
     Types::Register<BounceEffector, IdleMovementEffector, PopUpEffector, UIColorSwapperEffector, CameraFacer,
                     AutoDestroyWithPSObject, RegenerablePSObject>();
-    Types::Register<PlayerInteractionZone, LastStart, EventSystemEnabler, CustomUpdateCaller, AutoCustomUpdateCaller,
-                    PrefabPool>();
+    Types::Register<PlayerInteractionZone, ZoneRing, LastStart, EventSystemEnabler, CustomUpdateCaller,
+                    AutoCustomUpdateCaller, PrefabPool>();
     Types::Register<DebugButtonsContainer, DebugCheatCodes, DebugAdsManagerAdder, ChildrenVisualizer, DrawBoxCollider,
                     PlayerDebugTeleporter>();
     Types::Register<PlayerController, PlayerMovement, PlayerAnimation, PlayerModelRefs, CharacterAnimatorProxy,

@@ -37,6 +37,8 @@ public:
     int MaxBricksSpawnable() const { return _maxBricksSpawnable; }
     bool IsMapFullOfItems() const { return _freePositions.empty(); }
     bool IsTutorial() const { return _isTutorial; }
+    /// Its layout, drawn from the level number, is one of those that its choices allow.
+    bool IsRandomized() const { return _isRandomized; }
     int MaxTurretLevel() const { return _maxTurretLevel; }
 
     float EnemySpawnTickTime() const { return _enemySpawnTickTime; }

@@ -19,6 +19,7 @@ public:
     Ref<LevelController> CurrentLevel() const { return _currLevel; }
     Ref<Tarnwick::LevelData> LevelData() const { return _currLevelData; }
     const LevelCommonData& CommonData() const { return *_commonData; }
+    int LevelCount() const { return static_cast<int>(_levelsData->AllLevels().size()); }
     /// True from a change until its `LevelLoadedEvent`.
     bool IsLoading() const { return _isLoading; }
 
@@ -36,7 +37,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    int LevelCount() const { return static_cast<int>(_levelsData->AllLevels().size()); }
     int NextLevelIndex() const;
     /// The level played at that place of the list. Seeds the shared generator.
     Ref<Tarnwick::LevelData> PickLevel(int level, bool canBeRandom) const;

@@ -36,6 +36,11 @@ public:
     /// Draws from the shared generator as it stands. Call it once.
     Layout Furnish(const LevelCommonData& common, SceneObject& collectablesRoot);
 
+    /// The places where a layout may open a corridor, each with the points beside it where a turret may then stand.
+    const std::vector<Ref<CorridorSpawnPointDefiner>>& CorridorSites() const { return _corridorsDefs; }
+    /// The places where a layout may stand a turret besides those beside a corridor.
+    Points TurretPoints() const { return PointsUnder(_turretsPointsRoot); }
+
 private:
     int DeactivateElements(Layout& layout);
     void PlaceAxe(const LevelCommonData& common, int deactivated, SceneObject& collectablesRoot) const;

@@ -21,8 +21,11 @@ void PlayerInteractionZone::SetEnabled(bool enabled) {
 }
 
 void PlayerInteractionZone::ScanZoneForPlayer() {
+    const Vec3 center = Object().Position() + Area().Center();
+    const Volume volume = _isBox ? Volume::Box(center, Object().Get<BoxCollider>().Size() * 0.5f, Object().Rotation())
+                                 : Volume::Sphere(center, Object().Get<SphereCollider>().Radius());
     const auto isPlayer = [](const Collider* collider) { return collider->HasTag(Tags::Player); };
-    if (!std::ranges::any_of(Physics::Overlap(Area().WorldVolume()), isPlayer)) return Leave();
+    if (!std::ranges::any_of(Physics::Overlap(volume), isPlayer)) return Leave();
     _isPlayerInArea = true;
     PlayerEntered.Raise();
 }

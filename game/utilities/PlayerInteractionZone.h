@@ -14,7 +14,9 @@ public:
     Collider& Area() const;
     /// Switches the zone's collider, not this component.
     void SetEnabled(bool enabled);
-    /// Looks for the player now, and reports one who is there as entering, even if he never left.
+    /// Looks for the player now, and reports one who is there as entering, even if he never left. It looks in the
+    /// collider's own size, at the object's position plus the collider's centre unturned: that is the trigger itself
+    /// for a zone that is not scaled and whose centre lies straight above its origin, as those that are looked in do.
     void ScanZoneForPlayer();
 
     Event<> PlayerEntered;

@@ -6,9 +6,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "game/bricks/Brick.h"
+#include "game/buildings/BuildableWall.h"
 #include "game/buildings/BuildingBridge.h"
 #include "game/buildings/DefendedTower.h"
 #include "game/props/Collectable.h"
+#include "game/turrets/BallistaTurret.h"
+#include "game/turrets/CorridorSpawnPointDefiner.h"
 #include "tools/playtest/Pathfinder.h"
 
 namespace Tarnwick::Playtest {
@@ -25,6 +28,22 @@ Pathfinder HeroPaths(bool wallsStand) {
     return Pathfinder(level);
 }
 
+/// Between two zones, each a sphere or a box as tall as the other box and turned only about the upright.
+float Gap(const Volume& one, const Volume& other) {
+    if (one.IsSphere()) return std::max(0.f, other.DistanceTo(one.center) - one.radius);
+    if (other.IsSphere()) return Gap(other, one);
+    if (one.Overlaps(other)) return 0.f;
+    // Two such boxes come nearest at an upright edge of one of them.
+    float gap = std::numeric_limits<float>::max();
+    for (const auto& [box, from] : {std::pair(one, other), std::pair(other, one)}) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 signs(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
+            gap = std::min(gap, from.DistanceTo(box.center + box.rotation * (box.halfCore * signs)));
+        }
+    }
+    return gap;
+}
+
 std::string Where(Vec3 place) {
     return fmt::format("at x {}, z {}", place.x, place.z);
 }
@@ -37,6 +56,17 @@ void LevelsTest::ForEachLevelUpTo(int last, const std::function<void()>& check) 
         session->RunFrame();
         SCOPED_TRACE(fmt::format("level {}, {}", Levels().LevelNumber(), Level().Data().Name()));
         BuildBridges();
+        check();
+    }
+}
+
+void LevelsTest::ForEachListedLevel(const std::function<void()>& check) {
+    Boot();
+    for (int place = 0; place < Levels().LevelCount(); ++place) {
+        Levels().ChangeLevel(place, false);
+        RunUntil([] { return !Levels().IsLoading(); });
+        session->RunFrame();
+        SCOPED_TRACE(fmt::format("place {}, {}", place + 1, Level().Data().Name()));
         check();
     }
 }
@@ -72,6 +102,62 @@ void LevelsTest::ExpectEverythingWithinReach() {
     const Pathfinder hero = HeroPaths(true);
     for (const Vec3& item : items) EXPECT_TRUE(hero.Mesh().HasPath(start, item, Reach)) << Where(item);
     EXPECT_GE(Level().MaxBricksSpawnable(), 5);
+}
+
+void LevelsTest::ExpectBuildZonesApart() {
+    FurnishEveryChoice();
+    struct Zones {
+        std::string building;
+        std::vector<Volume> volumes;
+    };
+    std::vector<Zones> buildings;
+    const auto building = [&](std::string_view kind, const Component& component) {
+        const Vec3 place = component.Object().Position();
+        buildings.push_back({fmt::format("{} at x {:.1f}, z {:.1f}", kind, place.x, place.z), {}});
+    };
+    const auto add = [&](const PlayerInteractionZone& zone) {
+        if (zone.Object().IsActive()) buildings.back().volumes.push_back(zone.Area().WorldVolume());
+    };
+    for (const BuildableWall* wall : Level().Object().FindAllInChildren<BuildableWall>()) {
+        building("wall", *wall);
+        add(wall->InteractZone());
+    }
+    for (BuildingBridge* bridge : Level().Object().FindAllInChildren<BuildingBridge>()) {
+        building("bridge", *bridge);
+        for (int steps = bridge->StepsLeft(); steps > 0; --steps) {
+            add(bridge->InteractZone());
+            bridge->AddStep();
+        }
+    }
+    for (UpgradableTurret* turret : Level().Object().FindAllInChildren<UpgradableTurret>()) {
+        building("turret", *turret);
+        for (add(turret->InteractZone()); !turret->IsMaxed(); add(turret->InteractZone())) turret->AdvanceLevel();
+    }
+
+    const auto apart = [](const Zones& one, const Zones& other) {
+        return std::ranges::all_of(one.volumes, [&](const Volume& zone) {
+            return std::ranges::all_of(other.volumes, [&](const Volume& another) { return Gap(zone, another) > 0.f; });
+        });
+    };
+    for (auto one = buildings.begin(); one != buildings.end(); ++one) {
+        for (auto other = one + 1; other != buildings.end(); ++other) {
+            EXPECT_TRUE(apart(*one, *other)) << one->building << " and " << other->building;
+        }
+    }
+}
+
+void LevelsTest::FurnishEveryChoice() {
+    if (!Level().IsRandomized()) return;
+    const LevelCommonData& common = Levels().CommonData();
+    LevelRandomizer::Points turretPoints = Level().TurretPoints();
+    for (const auto& site : Level().CorridorSites()) {
+        if (site->CorridorSpawnPoint->Children().empty()) common.EnemyCorridor.Instantiate(*site->CorridorSpawnPoint);
+        turretPoints.insert(turretPoints.end(), site->TurretPoints.begin(), site->TurretPoints.end());
+    }
+    for (const auto& point : turretPoints) {
+        if (point->Children().empty()) common.Turret.Instantiate(*point);
+    }
+    session->RunFrame();
 }
 
 void LevelsTest::ExpectNoWayOutAndNoShutIn() {
@@ -112,6 +198,10 @@ TEST_F(LevelsTest, NoPalisadeIsLeftStandingInTheMouthOfAnOpenCorridor) {
             }
         }
     });
+}
+
+TEST_F(LevelsTest, NoHeroCanStandInTwoBuildZonesOfAListedLevelInAnyOfItsLayouts) {
+    ForEachListedLevel([this] { ExpectBuildZonesApart(); });
 }
 
 TEST_F(LevelsTest, TheFirstTwentyAreAllDifferentAndARetryKeepsTheLevel) {

@@ -9,6 +9,8 @@ class LevelsTest : public GameTest {
 protected:
     /// Sets up each level number in turn, and builds its bridges.
     void ForEachLevelUpTo(int last, const std::function<void()>& check);
+    /// Sets up each level of the list in turn, as a retry of it would.
+    void ForEachListedLevel(const std::function<void()>& check);
     static void BuildBridges();
 
     /// Enemies reach the hero and the tower from every gate and every place they rise from; the hero reaches every
@@ -16,6 +18,11 @@ protected:
     static void ExpectEverythingWithinReach();
     /// Wherever the hero can stand, the floor goes on around him, and no rebuilt wall shuts him in.
     static void ExpectNoWayOutAndNoShutIn();
+    /// No hero stands in two build zones at once, in any layout of the level, at any step of its bridges and at any
+    /// level of its turrets.
+    void ExpectBuildZonesApart();
+    /// Opens every corridor and stands a turret on every point that some layout of a randomised level may use.
+    void FurnishEveryChoice();
 };
 
 }  // namespace Tarnwick::Playtest

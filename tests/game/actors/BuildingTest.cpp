@@ -1,8 +1,10 @@
 #include "engine/navigation/NavMesh.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "game/buildings/BuildableWall.h"
 #include "game/buildings/BuildingBridge.h"
 #include "game/buildings/DefendedTower.h"
 #include "game/hud/widgets/UIAnchorImage.h"
+#include "game/utilities/ZoneRing.h"
 #include "tests/game/actors/ActorTest.h"
 
 namespace Tarnwick {
@@ -149,8 +151,53 @@ TEST_F(WallTest, OneThatLosesNoBricksIsRefusedWithFileAndLine) {
 
 using BuildingTest = ActorTest;
 
+/// How far the outline drawn around a building's zone reaches from its middle, on the ground, towards one of its sides
+/// or its corners: the eighth of a turn from the building's forward axis, an odd one meaning the corner there.
+struct OutlineReach {
+    Vec3 middle;
+    Vec3 direction;
+    float reach = 0.f;
+};
+
+OutlineReach ReachOfOutline(SceneObject& building, int eighth) {
+    const SceneObject& ring = building.FindInChildren<ZoneRing>()->Object();
+    std::vector<Vec3> drawn;
+    Extent extent;
+    for (const Mesh& mesh : ring.Get<MeshRenderer>().GetModel()->Meshes()) {
+        for (const Vec3& point : mesh.points) extent.Include(drawn.emplace_back(Flat(ring.TransformPoint(point))));
+    }
+    OutlineReach outline{.middle = extent.Center()};
+    const auto along = [&outline](Vec3 direction) {
+        return [&outline, direction](Vec3 point) { return glm::dot(point - outline.middle, direction); };
+    };
+    const auto farthest = [&](Vec3 direction) { return *std::ranges::max_element(drawn, {}, along(direction)); };
+    outline.direction =
+        building.Rotation() * glm::angleAxis(glm::radians(45.f * float(eighth)), Axis::Up) * Axis::Forward;
+    if (eighth % 2 == 1) outline.direction = glm::normalize(farthest(outline.direction) - outline.middle);
+    outline.reach = along(outline.direction)(farthest(outline.direction));
+    return outline;
+}
+
 TEST_F(BuildingTest, EveryBuildingTakesBricksFromAHeroWhoWalksUpToItFromAnySide) {
     AddContent("Template TestGappyWall: {template: Wall, with: {missing: 6}}");
+    // Puts the hero with three bricks at a place near a new building, steers him for a while, and tells whether he
+    // has handed any over.
+    const auto handsOver = [this](std::string_view building, const std::function<Vec3(SceneObject&)>& place, Vec2 stick,
+                                  double seconds) {
+        const Ref placed = Spawn(building, {0, 0, 6});
+        RunFrames();
+        MovePlayer(place(*placed));
+        GiveBricks(3);
+        Steer(stick);
+        RunFor(seconds);
+        Steer({});
+        const bool handed = Player().BricksCarried() < 3;
+        Player().RemoveBricks(Player().BricksCarried());
+        placed->Destroy();
+        MovePlayer({0, 0, -10});
+        RunFrames(2);
+        return handed;
+    };
     struct Approach {
         Vec3 start;
         Vec2 stick;
@@ -170,21 +217,23 @@ TEST_F(BuildingTest, EveryBuildingTakesBricksFromAHeroWhoWalksUpToItFromAnySide)
         {"Tower", {{{0, 0, 2}, {0, 1}}, {{4, 0, 6}, {-1, 0}}, {{0, 0, 10}, {0, -1}}, {{3, 0, 9}, {-0.7f, -0.7f}}}},
         {"Ballista", {{{0, 0, 3}, {0, 1}}, {{1.05f, 0, 7.05f}, {}}, {{-1.05f, 0, 4.95f}, {}}}},
     };
+    const float heroRadius = Player().Object().Get<CharacterController>().Radius();
     for (const auto& [building, approaches] : cases) {
         for (const auto& [start, stick] : approaches) {
             SCOPED_TRACE(fmt::format("{} from ({}, {})", building, start.x, start.z));
-            const Ref placed = Spawn(building, {0, 0, 6});
-            RunFrames();
-            MovePlayer(start);
-            GiveBricks(3);
-            Steer(stick);
-            RunFor(1.5);
-            Steer({});
-            EXPECT_LT(Player().BricksCarried(), 3);
-            Player().RemoveBricks(Player().BricksCarried());
-            placed->Destroy();
-            MovePlayer({0, 0, -10});
-            RunFrames(2);
+            EXPECT_TRUE(handsOver(building, [start](SceneObject&) { return start; }, stick, 1.5));
+        }
+        // His body touches the drawn line, or it stays a little short of it.
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            SCOPED_TRACE(fmt::format("{} at its line, {} eighths round", building, eighth));
+            const auto atLine = [&](float beyond) {
+                return [heroRadius, eighth, beyond](SceneObject& placed) {
+                    const OutlineReach line = ReachOfOutline(placed, eighth);
+                    return line.middle + line.direction * (line.reach + heroRadius + beyond);
+                };
+            };
+            EXPECT_TRUE(handsOver(building, atLine(-0.02f), {}, 0.5));
+            EXPECT_FALSE(handsOver(building, atLine(0.03f), {}, 0.5));
         }
     }
 }

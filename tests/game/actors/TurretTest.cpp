@@ -46,7 +46,7 @@ TEST_F(TurretTest, TheLevelsCapStopsBothKindsEarly) {
     LoadYard("maxTurretLevel: 2,");
     for (UpgradableTurret* turret :
          {&Spawn<UpgradableTurret>("Tower", {0, 0, 8}), &Spawn<UpgradableTurret>("Ballista", {8, 0, 0})}) {
-        Deliver(*turret, 40, 1.45f);
+        Deliver(*turret, 40, 1.15f);
         EXPECT_EQ(turret->CurrentLevel(), 1);
         EXPECT_TRUE(turret->IsMaxed());
     }
