@@ -124,11 +124,16 @@ TEST_F(PropTest, WhoeverFallsOffTheLevelDiesShieldOrNot) {
     EXPECT_FALSE(enemy);
 }
 
-TEST_F(PropTest, ASphereZoneFindsThePlayerByAScanAndLosesHimOnlyWhenSwitchedOff) {
+TEST_F(PropTest, ASphereZoneFindsThePlayerByAScanInItsOwnSizeAndLosesHimOnlyWhenSwitchedOff) {
     auto& zone = Spawn<PlayerInteractionZone>("RoundZone", {7, 0, 7});
     std::string events;
     zone.PlayerEntered.Subscribe(zone, [&] { events += "in "; });
     zone.PlayerExited.Subscribe(zone, [&] { events += "out "; });
+    // A scan looks in the zone's own size: a scale is the trigger's alone.
+    zone.Object().SetLocalScale(3.f);
+    MovePlayer({7, 0, 8.6f});
+    zone.ScanZoneForPlayer();
+    zone.Object().SetLocalScale(1.f);
     zone.ScanZoneForPlayer();
     MovePlayer({7, 0, 7});
     zone.ScanZoneForPlayer();
