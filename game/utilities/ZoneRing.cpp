@@ -13,7 +13,7 @@ constexpr float Thickness = 0.01f;
 /// Enough that the band's straight pieces stay within half a centimetre of a true circle of the zone's size.
 constexpr int RoundSides = 48;
 
-ModelPart Flat(Vec3 size, Vec3 at, const Paint& color) {
+ModelPart Slab(Vec3 size, Vec3 at, const Paint& color) {
     ModelPart part;
     part.box = size;
     part.at = at;
@@ -64,7 +64,7 @@ ModelPart ZoneRing::Round(float radius) const {
     const float middle = radius - _width * 0.5f;
     const int count = MarkCount(2.f * std::numbers::pi_v<float> * middle);
     ModelPart& marks = round.parts.emplace_back(
-        Flat({_markLength, 2.f * Thickness, _width * 0.5f}, {0.f, Thickness, middle}, _markColor));
+        Slab({_markLength, 2.f * Thickness, _width * 0.5f}, {0.f, Thickness, middle}, _markColor));
     marks.repeat = PartRepeat{count, Vec3(0.f), Vec3(0.f, 360.f / float(count), 0.f)};
 
     if (_fill) {
@@ -82,9 +82,9 @@ ModelPart ZoneRing::Oblong(Vec2 halfSize) const {
     const float middle = _width * 0.5f;
     ModelPart oblong;
     // The sides along x run the whole length, and those along z fit between them.
-    oblong.parts.push_back(Flat({2.f * x, Thickness, _width}, {0.f, 0.f, z - middle}, _color));
+    oblong.parts.push_back(Slab({2.f * x, Thickness, _width}, {0.f, 0.f, z - middle}, _color));
     oblong.parts.back().mirror = ModelPart::Mirror::Z;
-    oblong.parts.push_back(Flat({_width, Thickness, 2.f * (z - _width)}, {x - middle, 0.f, 0.f}, _color));
+    oblong.parts.push_back(Slab({_width, Thickness, 2.f * (z - _width)}, {x - middle, 0.f, 0.f}, _color));
     oblong.parts.back().mirror = ModelPart::Mirror::X;
 
     oblong.parts.push_back(MarksAlong({-x, Thickness, z - middle}, Axis::Right, 2.f * x));
@@ -92,7 +92,7 @@ ModelPart ZoneRing::Oblong(Vec2 halfSize) const {
     oblong.parts.push_back(MarksAlong({x - middle, Thickness, -z}, Axis::Forward, 2.f * z));
     oblong.parts.back().mirror = ModelPart::Mirror::X;
 
-    if (_fill) oblong.parts.push_back(Flat({2.f * (x - _width), Thickness, 2.f * (z - _width)}, Vec3(0.f), *_fill));
+    if (_fill) oblong.parts.push_back(Slab({2.f * (x - _width), Thickness, 2.f * (z - _width)}, Vec3(0.f), *_fill));
     return oblong;
 }
 
@@ -102,7 +102,7 @@ ModelPart ZoneRing::MarksAlong(Vec3 start, Vec3 along, float length) const {
     const Vec3 across = Axis::Right + Axis::Forward - along;
     const Vec3 size =
         along * std::min(_markLength, step * 0.6f) + across * (_width * 0.5f) + Axis::Up * 2.f * Thickness;
-    ModelPart marks = Flat(size, start + along * (step * 0.5f), _markColor);
+    ModelPart marks = Slab(size, start + along * (step * 0.5f), _markColor);
     marks.repeat = PartRepeat{count, along * step, Vec3(0.f)};
     return marks;
 }

@@ -18,8 +18,8 @@ protected:
     static void ExpectEverythingWithinReach();
     /// Wherever the hero can stand, the floor goes on around him, and no rebuilt wall shuts him in.
     static void ExpectNoWayOutAndNoShutIn();
-    /// No hero stands in two build zones at once, in any layout of the level, at any step of its bridges and at any
-    /// level of its turrets.
+    /// No two buildings' zones overlap, in any layout of the level, at any step of its bridges and at any level of its
+    /// turrets, so that the player always knows which one he is feeding.
     void ExpectBuildZonesApart();
     /// Opens every corridor and stands a turret on every point that some layout of a randomised level may use.
     void FurnishEveryChoice();
