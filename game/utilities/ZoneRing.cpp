@@ -50,6 +50,8 @@ void ZoneRing::OnCreate() {
     outline.glow = 1.f;
     outline.shadow = false;
     _model = std::make_shared<Model>(Palette(), std::vector{std::move(outline)});
+    // Levels are made ahead of their first frame, and the faces with them.
+    _model->PrepareMeshes();
     Object().Get<MeshRenderer>().SetModel(*_model);
 }
 
