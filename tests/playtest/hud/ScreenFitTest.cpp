@@ -1,6 +1,9 @@
+#include "engine/cameras/Camera.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/window/Screen.h"
+#include "game/levels/LevelData.h"
+#include "game/player/PlayerController.h"
 #include "game/shop/UIShopItem.h"
 #include "tests/playtest/ContentCopy.h"
 #include "tests/playtest/hud/HudTest.h"
@@ -149,6 +152,34 @@ TEST_F(ScreenFitTest, NoButtonOverlapsAnotherAndNothingLeavesTheScreenOrEntersTh
     ExpectToFit("Item");
     Press("IgnoreItem");
     ExpectToFit("Won");
+}
+
+TEST_F(ScreenFitTest, OnTheMenuOfEveryLevelTheHeroStandsClearOfItsLabelsAndButtonsAtEverySize) {
+    Launch(1);
+    const auto levels = std::ssize(Content::Load<AllLevelsData>("Campaign").AllLevels());
+    for (int level = 1; level <= levels; ++level) {
+        if (level > 1) Launch(level);
+        RunFor(1);
+        for (const glm::ivec2& size : SupportedSizes) {
+            SCOPED_TRACE(fmt::format("level {} at {}x{}", level, size.x, size.y));
+            Screen::SetSize(size.x, size.y);
+            RunFor(1.5);  // The camera takes him in anew.
+            const Camera& camera = *Camera::Main();
+            const Vec3 at = Hero().Object().Position();
+            const Vec2 feet(camera.WorldToScreenPoint(at));
+            const Vec2 head(camera.WorldToScreenPoint(at + Vec3(0.f, 2.1f, 0.f)));
+            const float halfWidth =
+                glm::distance(feet, Vec2(camera.WorldToScreenPoint(at + camera.Object().Right() * 0.5f)));
+            const Box hero{glm::min(feet, head) - Vec2(halfWidth, 0.f), glm::max(feet, head) + Vec2(halfWidth, 0.f)};
+            ASSERT_TRUE(Box({0.f, 0.f}, Screen::Size()).Contains(hero.Center()));
+            for (const SceneObject* part : Shown("Menu")->Children()) {
+                const auto space = part->ActiveSelf() ? Widget::SpaceOf(*part) : std::nullopt;
+                if (!space) continue;
+                EXPECT_TRUE(space->ScreenBox().Intersection(hero).IsEmpty()) << part->Path();
+            }
+        }
+        Screen::SetSize(Screen::DefaultSize.x, Screen::DefaultSize.y);
+    }
 }
 
 TEST_F(ScreenFitTest, AShopOfManyMoreItemsFitsShowsThatItGoesOnAndTheFingerScrollsToEachOfThemAtEverySize) {
