@@ -3,35 +3,46 @@
 #include "engine/cameras/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/ui/layout/Canvas.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
 
 namespace Tarnwick {
 namespace {
 
-/// Whether the segment from a to b passes through the box of that half size about the origin.
-bool SegmentCrossesBox(Vec3 a, Vec3 b, Vec3 half) {
-    float enter = 0.f;
-    float leave = 1.f;
-    const Vec3 along = b - a;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(along[axis]) < 1e-6f) {
-            if (std::abs(a[axis]) > half[axis]) return false;
-            continue;
+/// Where the hero must be seen, in pixels: his figure from his chest to the top of his head, since a pile that only
+/// hides his legs as he walks away hides nothing, and each of his own signs, such as his bar.
+std::vector<Box> SeenOfHero(const Camera& camera, SceneObject& hero, Vec2 size) {
+    std::vector<Box> seen;
+    const Vec3 feet = hero.Position();
+    const Vec3 chest = camera.WorldToScreenPoint(feet + Vec3(0.f, size.y * 2.f / 3.f, 0.f));
+    const Vec3 head = camera.WorldToScreenPoint(feet + Vec3(0.f, size.y, 0.f));
+    const Vec3 side = camera.WorldToScreenPoint(feet + camera.Object().Right() * (size.x / 2.f));
+    if (chest.z <= 0.f || head.z <= 0.f) return seen;
+    const Vec2 halfWidth(std::abs(side.x - camera.WorldToScreenPoint(feet).x), 0.f);
+    seen.push_back({glm::min(Vec2(chest), Vec2(head)) - halfWidth, glm::max(Vec2(chest), Vec2(head)) + halfWidth});
+    for (const WorldCanvas* sign : hero.FindAllInChildren<WorldCanvas>()) {
+        for (const SceneObject* part : sign->Object().Children()) {
+            const auto space = part->ActiveSelf() ? Widget::SpaceOf(*part) : std::nullopt;
+            if (space && space->size.x > 0.f && space->size.y > 0.f) seen.push_back(space->ScreenBox());
         }
-        float near = (-half[axis] - a[axis]) / along[axis];
-        float far = (half[axis] - a[axis]) / along[axis];
-        if (near > far) std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave) return false;
     }
-    return true;
+    return seen;
 }
 
-/// The points of the hero that must stay in sight, from his waist to the top of his head: a pile that only hides his
-/// heels as he walks away hides nothing.
-constexpr std::array<float, 3> HeroHeights{0.5f, 0.75f, 1.f};
+/// Where the box of that centre and size in the object's space is drawn, in pixels; none when some of it is behind the
+/// camera.
+std::optional<Box> ScreenBoxOf(const Camera& camera, const SceneObject& object, Vec3 center, Vec3 size) {
+    std::optional<Box> drawn;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 toward(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f);
+        const Vec3 point = camera.WorldToScreenPoint(object.TransformPoint(center + toward * size));
+        if (point.z <= 0.f) return std::nullopt;  // Behind the camera, it is not drawn over anything ahead.
+        const Vec2 pixel(point);
+        drawn = drawn ? Box{glm::min(drawn->min, pixel), glm::max(drawn->max, pixel)} : Box{pixel, pixel};
+    }
+    return drawn;
+}
 
 }  // namespace
 
@@ -41,7 +52,7 @@ void HeroSightFader::Describe(TypeBuilder<HeroSightFader>& type) {
         .Field("size", &HeroSightFader::_size)
         .Field("fadedAlpha", &HeroSightFader::_fadedAlpha)
         .Field("fadeTime", &HeroSightFader::_fadeTime)
-        .Field("heroHeight", &HeroSightFader::_heroHeight)
+        .Field("heroSize", &HeroSightFader::_heroSize)
         .Field("eachModel", &HeroSightFader::_eachModel);
 }
 
@@ -60,17 +71,23 @@ bool HeroSightFader::HidesHero() {
     const Camera* camera = Camera::Main();
     const auto game = GameManager::Instance();
     if (!camera || !game) return false;
-    const Vec3 feet = game->Player().Object().Position();
-    const auto crosses = [&](const SceneObject& box) {
-        const Vec3 eye = box.InverseTransformPoint(camera->Object().Position()) - _center;
-        return std::ranges::any_of(HeroHeights, [&](float height) {
-            const Vec3 seen = box.InverseTransformPoint(feet + Vec3(0.f, height * _heroHeight, 0.f)) - _center;
-            return SegmentCrossesBox(eye, seen, _size / 2.f);
-        });
+    SceneObject& hero = game->Player().Object();
+    const std::vector<Box> seen = SeenOfHero(*camera, hero, _heroSize);
+    const auto hides = [&](const SceneObject& box) {
+        const std::optional<Box> drawn = ScreenBoxOf(*camera, box, _center, _size);
+        if (!drawn) return false;
+        // Nearer the camera than the hero is at the same height, so drawn over him where the two meet.
+        const Vec3 middle = box.TransformPoint(_center);
+        const Vec3 feet = hero.Position();
+        if (camera->WorldToScreenPoint(middle).z >= camera->WorldToScreenPoint({feet.x, middle.y, feet.z}).z) {
+            return false;
+        }
+        return std::ranges::any_of(seen, [&](const Box& part) { return !drawn->Intersection(part).IsEmpty(); });
     };
-    if (!_eachModel) return crosses(Object());
+    if (seen.empty()) return false;
+    if (!_eachModel) return hides(Object());
     return std::ranges::any_of(Object().FindAllInChildren<MeshRenderer>(),
-                               [&](const MeshRenderer* model) { return crosses(model->Object()); });
+                               [&](const MeshRenderer* model) { return hides(model->Object()); });
 }
 
 }  // namespace Tarnwick

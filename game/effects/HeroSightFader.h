@@ -4,12 +4,12 @@
 
 namespace Tarnwick {
 
-/// Fades the models in and under its object while its box (in its own space, and as tall as its tallest model) stands
-/// between the camera and any part of the hero, from his feet to the top of his head, so that he never vanishes behind
-/// a tall building, and brings them back once he comes out. Models that appear under it meanwhile, such as a new
-/// storey, fade with the others. Over a pile, such as the bricks that he carries on his back, each model has the box
-/// about its own object instead, turned as it is: a low pile that hides nothing stays as it is, and a tall one fades
-/// whole once any of its pieces stands in the way.
+/// Fades the models in and under its object while its box (in its own space) is drawn over the hero: where the box
+/// lies on the screen meets his figure or his bar, and it stands nearer the camera than he does. So he never vanishes
+/// behind a tall building, and the models come back once he comes out. Models that appear under it meanwhile, such as
+/// a new storey, fade with the others. Over a pile, such as the bricks that he carries on his back, each model has the
+/// box about its own object instead, turned as it is: a low pile that hides nothing stays as it is, and a tall one
+/// fades whole once any of its pieces stands in the way, whichever way he walks.
 class HeroSightFader final : public Component {
 public:
     static void Describe(TypeBuilder<HeroSightFader>& type);
@@ -26,8 +26,8 @@ private:
     float _fadedAlpha = 0.35f;
     /// Seconds from one end to the other.
     float _fadeTime = 0.2f;
-    /// How tall the hero is: he is looked at from his feet up to there.
-    float _heroHeight = 1.8f;
+    /// In metres, how wide and how tall the hero's figure is.
+    Vec2 _heroSize{0.8f, 1.8f};
     bool _eachModel = false;
     float _opacity = 1.f;
 };

@@ -128,11 +128,13 @@ TEST_F(WorldSignsTest, TheTowerFadesWhileTheHeroIsBehindItAndComesBackWhenHeLeav
     EXPECT_EQ(fader.Opacity(), 1.f);
 }
 
-TEST_F(WorldSignsTest, ATallPileOnTheHerosBackFadesWhileItHidesHimAndALowOneNever) {
+TEST_F(WorldSignsTest, ATallPileOnTheHerosBackFadesWhileItHidesHimWhicheverWayHeWalksAndALowOneNever) {
     Launch(7);
     Press("Play");
     RunUntil([] { return Match().IsMatchGoing(); });
     EnemyManager::Instance()->StopSpawningEnemies();
+    // None comes to turn him towards it.
+    for (EnemyBehaviour* enemy : Scene::FindAll<EnemyBehaviour>()) enemy->Object().Destroy();
     SceneObject& graphics = *Hero().Object().FindDescendant("Graphics");
     const auto& fader = Hero().Object().FindDescendant("BrickBasePos")->Get<HeroSightFader>();
     const auto carry = [&](int count) {
@@ -141,18 +143,27 @@ TEST_F(WorldSignsTest, ATallPileOnTheHerosBackFadesWhileItHidesHimAndALowOneNeve
         }
         RunFor(1);
     };
+    // Clockwise from straight up the screen, away from the camera.
     const auto face = [&](float heading) {
-        graphics.SetLocalEulerAngles({0.f, heading, 0.f});
+        graphics.SetRotation(Quat(glm::radians(Vec3(0.f, heading, 0.f))));
         RunFor(0.5);
         return fader.Opacity();
     };
+    const std::array upTheScreen{0.f, 20.f, 40.f, 60.f, 300.f, 320.f, 340.f};
+    const std::array otherwise{90.f, 120.f, 150.f, 180.f, 210.f, 240.f, 270.f};
 
     carry(2);
-    for (const float heading : {0.f, 40.f, 90.f, 180.f, 320.f}) EXPECT_EQ(face(heading), 1.f) << heading;
+    for (const float heading : upTheScreen) EXPECT_EQ(face(heading), 1.f) << "a low pile hides nothing, " << heading;
     carry(12);
-    // Walking up the screen, straight or aslant, his pile stands between the camera and him.
-    for (const float heading : {0.f, 20.f, 340.f}) EXPECT_LT(face(heading), 0.5f) << heading;
-    for (const float heading : {90.f, 180.f, 270.f}) EXPECT_EQ(face(heading), 1.f) << heading;
+    for (const float heading : upTheScreen)
+        EXPECT_LT(face(heading), 0.5f) << "his pile is in front of him, " << heading;
+    for (const float heading : otherwise)
+        EXPECT_EQ(face(heading), 1.f) << "his pile is beside him or behind, " << heading;
+
+    // Turned a little towards the camera, the pile rises beside him and behind where his bar shows when he is hurt.
+    EXPECT_EQ(face(80.f), 1.f);
+    Hero().InflictDamage(1);
+    EXPECT_LT(face(80.f), 0.5f) << "over his bar";
 }
 
 }  // namespace
