@@ -73,18 +73,18 @@ bool HeroSightFader::HidesHero() {
     if (!camera || !game) return false;
     SceneObject& hero = game->Player().Object();
     const std::vector<Box> seen = SeenOfHero(*camera, hero, _heroSize);
+    if (seen.empty()) return false;
+    const Vec3 feet = hero.Position();
     const auto hides = [&](const SceneObject& box) {
-        const std::optional<Box> drawn = ScreenBoxOf(*camera, box, _center, _size);
-        if (!drawn) return false;
         // Nearer the camera than the hero is at the same height, so drawn over him where the two meet.
         const Vec3 middle = box.TransformPoint(_center);
-        const Vec3 feet = hero.Position();
         if (camera->WorldToScreenPoint(middle).z >= camera->WorldToScreenPoint({feet.x, middle.y, feet.z}).z) {
             return false;
         }
-        return std::ranges::any_of(seen, [&](const Box& part) { return !drawn->Intersection(part).IsEmpty(); });
+        const std::optional<Box> drawn = ScreenBoxOf(*camera, box, _center, _size);
+        return drawn &&
+               std::ranges::any_of(seen, [&](const Box& part) { return !drawn->Intersection(part).IsEmpty(); });
     };
-    if (seen.empty()) return false;
     if (!_eachModel) return hides(Object());
     return std::ranges::any_of(Object().FindAllInChildren<MeshRenderer>(),
                                [&](const MeshRenderer* model) { return hides(model->Object()); });

@@ -164,6 +164,7 @@ TEST_F(ScreenFitTest, OnTheMenuOfEveryLevelTheHeroStandsClearOfItsLabelsAndButto
             SCOPED_TRACE(fmt::format("level {} at {}x{}", level, size.x, size.y));
             Screen::SetSize(size.x, size.y);
             RunFor(1.5);  // The camera takes him in anew.
+            // His figure, a metre wide and as tall as he stands with his helmet.
             const Camera& camera = *Camera::Main();
             const Vec3 at = Hero().Object().Position();
             const Vec2 feet(camera.WorldToScreenPoint(at));
@@ -172,7 +173,9 @@ TEST_F(ScreenFitTest, OnTheMenuOfEveryLevelTheHeroStandsClearOfItsLabelsAndButto
                 glm::distance(feet, Vec2(camera.WorldToScreenPoint(at + camera.Object().Right() * 0.5f)));
             const Box hero{glm::min(feet, head) - Vec2(halfWidth, 0.f), glm::max(feet, head) + Vec2(halfWidth, 0.f)};
             ASSERT_TRUE(Box({0.f, 0.f}, Screen::Size()).Contains(hero.Center()));
-            for (const SceneObject* part : Shown("Menu")->Children()) {
+            std::vector<const SceneObject*> parts{Shown("Wallet")};
+            std::ranges::copy(Shown("Menu")->Children(), std::back_inserter(parts));
+            for (const SceneObject* part : parts) {
                 const auto space = part->ActiveSelf() ? Widget::SpaceOf(*part) : std::nullopt;
                 if (!space) continue;
                 EXPECT_TRUE(space->ScreenBox().Intersection(hero).IsEmpty()) << part->Path();
