@@ -13,10 +13,13 @@ constexpr float Thickness = 0.01f;
 /// Enough that the band's straight pieces stay within half a centimetre of a true circle of the zone's size.
 constexpr int RoundSides = 48;
 
+/// The top of a box of that size: only the top shows from above, and a ring of boxes would cost six times the faces.
 ModelPart Slab(Vec3 size, Vec3 at, const Paint& color) {
+    const float x = size.x * 0.5f;
+    const float z = size.z * 0.5f;
     ModelPart part;
-    part.box = size;
-    part.at = at;
+    part.patch = {{-x, -z}, {x, -z}, {x, z}, {-x, z}};
+    part.at = at + Vec3(0.f, size.y * 0.5f, 0.f);
     part.color = color;
     return part;
 }
