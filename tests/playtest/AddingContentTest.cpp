@@ -104,6 +104,7 @@ void AddingContentTest::FollowAndCheck(const ContentCopy& content) {
     BuildBridges();
     ExpectEverythingWithinReach();
     ExpectNoWayOutAndNoShutIn();
+    ExpectBuildZonesApart();
 
     // The enemy that is based on the runner keeps the runner's size, pace and manner.
     std::map<std::string, SceneObject*> enemies;

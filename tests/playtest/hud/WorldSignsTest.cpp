@@ -67,8 +67,9 @@ TEST_F(WorldSignsTest, TheTowerUnderAttackIsMarkedOverItOrPointedToFromTheEdgeOf
     int outOfSight = 0;
     int belowPlay = 0;
     for (const glm::ivec2& size : {glm::ivec2(540, 960), {405, 900}, {768, 1024}, {450, 1050}}) {
-        // A match of its own at each size, which the walk round the level would outlast.
-        Launch(25);
+        // A match of its own at each size, which the walk round the level would outlast. Lakeside, a shipped place
+        // that levels appended to the list leave where it is, is deeper than the view.
+        Launch(15);
         Press("Play");
         RunUntil([] { return Match().IsMatchGoing(); });
         EnemyManager::Instance()->StopSpawningEnemies();
