@@ -1,4 +1,6 @@
+#include <map>
 #include <regex>
+#include <set>
 
 #include "engine/animation/Animator.h"
 #include "engine/rendering/MeshRenderer.h"
@@ -40,6 +42,13 @@ protected:
     static std::array<int, 3> FollowDocument(const ContentCopy& content) {
         const std::string document = Document();
         std::array<int, 3> steps{};
+        // An author may have used the document's file names for his own content: its blocks then go to files of its
+        // own, and so do the names it adds to their lists.
+        std::map<std::string, std::string> ownFiles;
+        std::set<std::string> written;
+        const auto fileFor = [&](const std::string& file) {
+            return ownFiles.contains(file) ? ownFiles.at(file) : file;
+        };
         std::string::size_type read = 0;
         for (const std::smatch& block : Matches(document, std::regex("```yaml\n([^`]*?)[ ]*```"))) {
             // It goes to the last file that the text before it names.
@@ -48,10 +57,15 @@ protected:
             const auto files = Matches(before, std::regex("`content/([^`]+\\.yaml)`"));
             if (files.empty()) throw std::runtime_error("a YAML block follows no file name: " + block[1].str());
             const std::string file = files.back()[1];
-            if (std::filesystem::exists(content.Path() / file))
-                content.Append(file, Unindented(block[1].str()));
-            else
-                content.Write(file, Unindented(block[1].str()));
+            if (written.contains(fileFor(file))) {
+                content.Append(fileFor(file), Unindented(block[1].str()));
+            } else {
+                if (std::filesystem::exists(content.Path() / file)) {
+                    ownFiles[file] = std::filesystem::path(file).replace_extension().string() + "_document.yaml";
+                }
+                content.Write(fileFor(file), Unindented(block[1].str()));
+                written.insert(fileFor(file));
+            }
             ++steps[0];
         }
         for (const std::smatch& copy :
@@ -66,7 +80,7 @@ protected:
         }
         for (const std::smatch& add :
              Matches(document, std::regex("Add `(\\w+)` to the end of `(\\w+)` in `content/([^`]+)`"))) {
-            content.AddToList(add[3].str(), add[2].str(), std::array{add[1].str()});
+            content.AddToList(fileFor(add[3].str()), add[2].str(), std::array{add[1].str()});
             ++steps[2];
         }
         return steps;
@@ -144,7 +158,9 @@ TEST_F(AddingContentTest, TheDocumentsLevelEnemyAndShopItemLoadAndPassTheLevelCh
 
 TEST_F(AddingContentTest, TheDocumentHoldsForAnAuthorWhoHasAlreadyAddedALevelAnEnemyAndShopItems) {
     const ContentCopy content;
-    content.Write("levels/own.yaml", R"(LevelData OwnYard:
+    // In the file that the document names for its own level, unless the author's content has one there already.
+    const bool taken = std::filesystem::exists(content.Path() / "levels/21_duck_pond.yaml");
+    content.Write(taken ? "levels/own_yard.yaml" : "levels/21_duck_pond.yaml", R"(LevelData OwnYard:
   time: 45
   levelPrefab: Watchpost
   brickPrefab: Brick
