@@ -9,10 +9,9 @@
 namespace Engine {
 namespace {
 
-/// How far, in canvas units, a finger on a button moves before it scrolls instead.
-constexpr float ScrollThreshold = 12.f;
 /// How far a finger may wander from where it came down, as a share of the screen's shorter side, and still tap. On a
-/// phone a finger that goes farther is steering or scrolling, and whatever it lifts over was never meant.
+/// phone a finger that goes farther is steering or scrolling, and whatever it lifts over was never meant: on a button
+/// inside a list that can scroll, it scrolls the list.
 constexpr float TapSlopOfShorterSide = 0.02f;
 
 struct Dispatchers final : Module {
@@ -94,9 +93,8 @@ void EventDispatcher::Drag(Vec2 position) {
     const float tapSlop = TapSlopOfShorterSide * float(std::min(Screen::Width(), Screen::Height()));
     _dragging = _dragging || glm::distance(position, _pressPosition) > tapSlop;
     if (auto* scroll = _pressed->FindInParents<ScrollView>();
-        scroll && _pressed->Find<Button>() && scroll->CanScroll()) {
-        const float threshold = ScrollThreshold * _pressed->FindInParents<Canvas>()->PixelsPerUnit();
-        if (std::abs(position.y - _pressPosition.y) > threshold) Begin(&scroll->Object(), _pressPosition);
+        _dragging && scroll && _pressed->Find<Button>() && scroll->CanScroll()) {
+        Begin(&scroll->Object(), _pressPosition);
     }
     if (IPointerHandler* handler = HandlerOf(_pressed.Get())) handler->OnDrag(position);
 }
